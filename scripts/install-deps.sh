@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Kinetra need,
+# skipping those already installed. Runs apt-get directly as root, else through sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config qt6-base-dev
+  # GIF animations in the player and the authoring tool's encoder
+  qt6-image-formats-plugins libgif-dev
+  # sound (desktop event sounds, sound card count) and the X11 desktop service
+  libcanberra-dev libasound2-dev sound-theme-freedesktop libxcb1-dev
+  # fonts the forms ask for (Arial, Times New Roman metrics)
+  fonts-liberation2
+  # a virtual display, a window manager and input for running headless and the end-to-end tests
+  xvfb xauth xdotool jwm imagemagick x11-utils
+  # fuzzing and sanitizer runtimes
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}"
+if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null; then
+  $sudo apt-get update </dev/null
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+fi

@@ -1,0 +1,36 @@
+// Constants and the globals the start-up routine gives their first values.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+using WindowHandle = quint64; // opaque window id of the desktop service, 0 for none
+
+inline const QString APP_TITLE = QStringLiteral("Kinetra");
+inline const QString INI_NAME = QStringLiteral("Kinetra.INI");
+#ifndef KINETRA_DATA_KEY
+#define KINETRA_DATA_KEY "Kinetra-Bend7"
+#endif
+inline const QByteArray DATA_KEY = QByteArrayLiteral(KINETRA_DATA_KEY);
+
+inline bool DebugMode = false;   // "-QWM"
+inline bool StartupMode = false; // "-STARTUP"
+inline int16_t PromptChoice = 0;
+inline int32_t SecondsPerDay = 86400;
+inline bool HelpOpened = false;
+inline int16_t BaseDay = 0;
+inline int32_t BaseTime = 0;
+inline bool NextTimerArmed = false;
+inline WindowHandle PrevActiveWindow = 0;
+inline bool ManualStep = false;
+inline int16_t StretchesShown = 0;
+inline QString IniPath;
+
+// The program directory holds the program and its content; WriteDir is where
+// "KINETRA.DAT" and "KINETRA.STT" are written (the program directory when it is
+// writable, else the per-user data directory).
+inline QString ProgramDir;
+inline QString WriteDir;
+
+// Start-up step 4: the globals' first values.
+void ResetGlobals();

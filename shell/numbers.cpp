@@ -1,0 +1,94 @@
+#include "numbers.h"
+
+#include <cmath>
+#include <limits>
+
+double Val(const QString &text)
+{
+    const QByteArray s = text.toLatin1();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i;
+    qsizetype digits = i - digitsStart;
+    if (i < n && s[i] == '.') {
+        ++i;
+        const qsizetype fraction = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i;
+        digits += i - fraction;
+    }
+    if (digits == 0)
+        return 0;
+    qsizetype end = i;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const qsizetype expDigits = j;
+        while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+            ++j;
+        if (j > expDigits)
+            end = j;
+    }
+    bool ok = false;
+    const double v = s.mid(start, end - start).toDouble(&ok);
+    if (ok)
+        return v;
+    // Only an exponent too large for a double fails here.
+    return s[start] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+std::optional<int16_t> RoundToInt16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = std::nearbyint(value); // the default rounding mode: half to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+int16_t ClampToInt16(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= -32768.0)
+        return -32768;
+    if (value >= 32767.0)
+        return 32767;
+    return *RoundToInt16(value);
+}
+
+int32_t IniInteger(const QString &value)
+{
+    qsizetype i = 0;
+    const qsizetype n = value.size();
+    while (i < n && value[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < n && (value[i] == u'-' || value[i] == u'+')) {
+        negative = value[i] == u'-';
+        ++i;
+    }
+    int64_t v = 0;
+    while (i < n && value[i] >= u'0' && value[i] <= u'9') {
+        v = v * 10 + (value[i].unicode() - u'0');
+        if (v > std::numeric_limits<uint32_t>::max())
+            v = std::numeric_limits<uint32_t>::max();
+        ++i;
+    }
+    // Like the profile function: the number is taken modulo 2^32.
+    return static_cast<int32_t>(static_cast<uint32_t>(negative ? -v : v));
+}
+
+QString SignedText(qint64 value)
+{
+    return value >= 0 ? QStringLiteral(" %1").arg(value) : QString::number(value);
+}

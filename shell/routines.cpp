@@ -1,0 +1,103 @@
+#include "routines.h"
+
+#include "numbers.h"
+#include "qpro.h"
+
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcTrace, "kinetra.trace", QtDebugMsg)
+
+int16_t Today(const IClock &clock)
+{
+    return Date2Num(clock.now().date());
+}
+
+int32_t SecondsNow(const IClock &clock)
+{
+    return Time2Num(TimeWithAmPm(clock.now().time().toString(QStringLiteral("HH:mm:ss"))));
+}
+
+double Timer(const IClock &clock)
+{
+    return clock.now().time().msecsSinceStartOfDay() / 1000.0;
+}
+
+namespace {
+QString withSlash(QString dir)
+{
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir;
+}
+} // namespace
+
+QString WindowsDir()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString SystemDir()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+int16_t WinVersion()
+{
+    // The modern desktop answers like Windows 3.10, so the active-window calls are taken.
+    return 310;
+}
+
+bool IsWindows95()
+{
+    return WinVersion() == 395;
+}
+
+bool PlaySystemSound(ISound &sound, const QString &name)
+{
+    if (sound.outputDevices() == 0)
+        return false;
+    if (CSNULL(name))
+        return false;
+    if (name.toLower().contains(u".wav") && !Exist(name))
+        return false;
+    sound.play(name);
+    return true;
+}
+
+QString TimeWithAmPm(const QString &time24)
+{
+    const int hour = IniInteger(time24.left(2));
+    return time24 + (hour >= 12 ? QStringLiteral("pm") : QStringLiteral("am"));
+}
+
+bool IsTimeUp(const IClock &clock, int16_t day, int32_t time, int32_t wait)
+{
+    const int16_t today = Today(clock);
+    const int32_t now = SecondsNow(clock);
+    // 64-bit sums: a wait near the 32-bit limit must not wrap into the past.
+    if (day == today)
+        return int64_t(time) + wait < now;
+    if (day + 1 == today) {
+        const int64_t rest = int64_t(SecondsPerDay) - time;
+        return wait - rest < now;
+    }
+    return day < today;
+}
+
+QString TwoDigits(int16_t value)
+{
+    return (value < 10 ? QStringLiteral("0") : QString()) + QString::number(value);
+}
+
+void Trace(const QString &text)
+{
+    if (DebugMode)
+        qCDebug(lcTrace).noquote() << text;
+}
+
+void Trace(const QString &text, qint64 number)
+{
+    if (DebugMode)
+        Trace(text + SignedText(number));
+}

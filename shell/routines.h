@@ -1,0 +1,20 @@
+// Routines the start-up code and the forms share.
+#pragma once
+
+#include "services.h"
+
+#include <QString>
+#include <cstdint>
+
+QString WindowsDir(); // the per-user configuration directory, with a trailing '/'
+QString SystemDir();
+int16_t WinVersion();
+bool IsWindows95();
+bool PlaySystemSound(ISound &sound, const QString &name);
+QString TimeWithAmPm(const QString &time24);
+bool IsTimeUp(const IClock &clock, int16_t day, int32_t time, int32_t wait);
+QString TwoDigits(int16_t value);
+
+// Diagnostic trace: written to standard error only in diagnostic mode.
+void Trace(const QString &text);
+void Trace(const QString &text, qint64 number); // text followed by SignedText(number)

@@ -1,0 +1,127 @@
+#include "settings.h"
+
+#include "error.h"
+#include "globals.h"
+#include "inifile.h"
+#include "numbers.h"
+#include "qpro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+const QString Setup = QStringLiteral("Setup");
+
+Flag readFlag(const IniFile &ini, const QString &key)
+{
+    // Only the first three characters of the value count.
+    const QString v = ini.value(Setup, key).value_or(QStringLiteral("Yes")).left(3).toUpper();
+    return v == u"YES" ? FlagTrue : FlagFalse;
+}
+
+QString yesNo(Flag f)
+{
+    return f != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void applyOverride(const QString &record, int16_t &field)
+{
+    const double v = Val(record);
+    if (v > 0) {
+        if (const auto fits = RoundToInt16(v))
+            field = *fits;
+    }
+}
+} // namespace
+
+QString RecordFileWritePath()
+{
+    return QDir(WriteDir.isEmpty() ? ProgramDir : WriteDir).filePath(RECORD_FILE);
+}
+
+QString RecordFileReadPath()
+{
+    const QString written = RecordFileWritePath();
+    return Exist(written) ? written : QDir(ProgramDir).filePath(RECORD_FILE);
+}
+
+std::array<QString, 65> ReadRecordFile(const QString &path, int *count)
+{
+    std::array<QString, 65> records;
+    int n = 0;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        n = static_cast<int>(std::min<qint64>(f.size() / RecordSize, RecordsRead));
+        for (int i = 0; i < n; ++i) {
+            QByteArray record = f.read(RecordSize);
+            if (record.size() != RecordSize) {
+                records[i] = QString(RecordSize, u' ');
+                break;
+            }
+            Encrypt2(record, DATA_KEY);
+            records[i] = QString::fromLatin1(record);
+        }
+    }
+    if (count)
+        *count = n;
+    return records;
+}
+
+void WriteRecordFile(const QString &path, const std::array<QString, 65> &records)
+{
+    QByteArray out;
+    out.reserve(RecordsWritten * RecordSize);
+    for (int i = 0; i < RecordsWritten; ++i) {
+        QByteArray record = records[i].left(RecordSize).toLatin1();
+        record.append(QByteArray(RecordSize - record.size(), ' '));
+        Encrypt2(record, DATA_KEY);
+        out += record;
+    }
+    // A new file renamed over the old one: a failed write leaves the old records in place.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+        throw KinetraError(QStringLiteral("Could not write the record file %1: %2").arg(path, f.errorString()));
+}
+
+void LoadSettings()
+{
+    const IniFile ini = IniFile::load(IniPath);
+    gSettings.Interval = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("Interval"), 30));
+    gSettings.NumStretches = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("NumStretches"), 3));
+    gSettings.CurrentStretch = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("CurrentStretch"), 1));
+    gSettings.Sound = readFlag(ini, QStringLiteral("Sound"));
+    gSettings.Warning = readFlag(ini, QStringLiteral("Warning"));
+    gSettings.WarningSound = readFlag(ini, QStringLiteral("WarningSound"));
+    gSettings.Warning = FlagFalse;
+    gSettings.WarningSound = FlagTrue;
+
+    const QString path = RecordFileReadPath();
+    if (!Exist(path))
+        return;
+    int n = 0;
+    const auto records = ReadRecordFile(path, &n);
+    for (int i = 0; i < n; ++i)
+        DataRecords[i] = records[i];
+    if (n - 1 >= 13)
+        applyOverride(DataRecords[13], gSettings.Interval);
+    if (n - 1 >= 22)
+        applyOverride(DataRecords[22], gSettings.NumStretches);
+}
+
+void SaveSettings(const SettingsRecord &settings)
+{
+    bool readable = true;
+    IniFile ini = IniFile::load(IniPath, &readable);
+    // Never replace a file whose other contents could not be read.
+    if (!readable)
+        throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
+    ini.setValue(Setup, QStringLiteral("Interval"), QString::number(settings.Interval));
+    ini.setValue(Setup, QStringLiteral("NumStretches"), QString::number(settings.NumStretches));
+    ini.setValue(Setup, QStringLiteral("CurrentStretch"), QString::number(settings.CurrentStretch));
+    ini.setValue(Setup, QStringLiteral("Sound"), yesNo(settings.Sound));
+    ini.setValue(Setup, QStringLiteral("Warning"), yesNo(settings.Warning));
+    ini.setValue(Setup, QStringLiteral("WarningSound"), yesNo(settings.WarningSound));
+    ini.save(IniPath);
+    WriteRecordFile(RecordFileWritePath(), DataRecords);
+}

@@ -1,0 +1,57 @@
+// Fakes of the services, for tests: a clock the test sets, a sound that records
+// what was asked of it, a desktop that records activations, a display of any depth.
+#pragma once
+
+#include "services.h"
+
+#include <QStringList>
+#include <QVector>
+
+class FakeClock final : public IClock
+{
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0))) : m_now(start) {}
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime &t) { m_now = t; }
+    void set(QTime t) { m_now.setTime(t); }
+    void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void advanceSeconds(qint64 s) { m_now = m_now.addSecs(s); }
+
+private:
+    QDateTime m_now;
+};
+
+class FakeSound final : public ISound
+{
+public:
+    int devices = 1;
+    QStringList played;
+    int beeps = 0;
+    int outputDevices() const override { return devices; }
+    void play(const QString &nameOrFile) override { played << nameOrFile; }
+    void beep() override { ++beeps; }
+};
+
+class FakeDesktop final : public IDesktop
+{
+public:
+    WindowHandle active = 0;
+    QVector<WindowHandle> activated;
+    QVector<WindowHandle> broughtToTop;
+    WindowHandle activeWindow() const override { return active; }
+    void activate(WindowHandle w) override
+    {
+        activated << w;
+        active = w;
+    }
+    void bringToTop(WindowHandle w) override { broughtToTop << w; }
+};
+
+class FakeDisplay final : public IDisplay
+{
+public:
+    int bits = 24;
+    int planeCount = 1;
+    int bitsPerPixel() const override { return bits; }
+    int planes() const override { return planeCount; }
+};

@@ -1,0 +1,35 @@
+#include "answerlog.h"
+
+#include "error.h"
+#include "globals.h"
+#include "qpro.h"
+
+#include <QFile>
+#include <QtEndian>
+
+QString AnswerLogPath()
+{
+    QString dir = WriteDir.isEmpty() ? ProgramDir : WriteDir;
+    if (!dir.isEmpty() && !dir.endsWith(u'/'))
+        dir += u'/';
+    return dir + LOG_FILE;
+}
+
+void LogAnswer(const IClock &clock, int16_t code)
+{
+    char seconds[4];
+    qToLittleEndian<qint32>(SecondsNow(clock), seconds);
+    const QByteArray record = MKI(Today(clock)) + QByteArray(seconds, 4) + MKI(code);
+
+    const QString path = AnswerLogPath();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw KinetraError(QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
+    const qint64 oldSize = file.size();
+    // One write of the whole record; a short one is undone so no partial record stays.
+    if (file.write(record) != record.size()) {
+        const QString reason = file.errorString();
+        file.resize(oldSize);
+        throw KinetraError(QStringLiteral("Cannot write to the answer log %1: %2").arg(path, reason));
+    }
+}

@@ -1,0 +1,28 @@
+// The catalogue of exercises, built once at start-up from the exercise files in
+// the program directory.
+#pragma once
+
+#include "stretchfile.h"
+
+#include <array>
+
+inline constexpr int MaxStretches = 20;
+inline constexpr int FileNameLength = 144;
+
+// Index 1 to 20; entry 0 is not used.
+inline std::array<StretchRecord, MaxStretches + 1> Stretches;
+
+// Every entry blank (blank-padded texts) and 0.
+void ClearStretches();
+
+// Clears the catalogue and fills entry i from "KINTRA" + TwoDigits(i) + ".DAT" in
+// the program directory; returns how many of those files exist. Only the head of
+// a file is read; a short file leaves the fields it does not reach blank or 0.
+// Throws KinetraError when a file that exists cannot be read.
+int LoadStretchList();
+
+// The entry can be shown: its Playback is not 0 and its file exists.
+bool StretchAvailable(int index);
+
+// Path of the exercise file with that number in the program directory.
+QString StretchFilePath(int index);

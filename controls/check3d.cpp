@@ -1,0 +1,122 @@
+#include "check3d.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+Check3D::Check3D(QWidget *parent) : Check3D(QString(), parent) {}
+
+Check3D::Check3D(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void Check3D::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    updateGeometry();
+    update();
+}
+
+void Check3D::setValue(bool checked)
+{
+    if (checked == m_value)
+        return;
+    m_value = checked;
+    update();
+}
+
+namespace {
+
+// The box at the right, its caption before it: a right-to-left check box.
+QStyleOptionButton option(const QWidget *w, const QString &caption, bool checked, bool sunken)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    opt.direction = Qt::RightToLeft;
+    opt.text = caption;
+    opt.state |= checked ? QStyle::State_On : QStyle::State_Off;
+    if (sunken)
+        opt.state |= QStyle::State_Sunken;
+    return opt;
+}
+
+} // namespace
+
+QSize Check3D::sizeHint() const
+{
+    const QStyleOptionButton opt = option(this, m_caption, m_value, false);
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, m_caption);
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, this);
+    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+    const int boxHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &opt,
+                                     QSize(text.width() + box + gap, qMax(text.height(), boxHeight)), this);
+}
+
+QSize Check3D::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void Check3D::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    p.drawControl(QStyle::CE_CheckBox, option(this, m_caption, m_value, m_mouseDown || m_spaceDown));
+}
+
+void Check3D::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_mouseDown = true;
+    update();
+}
+
+void Check3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_mouseDown) {
+        event->ignore();
+        return;
+    }
+    m_mouseDown = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        toggleByUser();
+}
+
+void Check3D::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            m_spaceDown = true;
+            update();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Check3D::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        if (m_spaceDown) {
+            m_spaceDown = false;
+            toggleByUser();
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void Check3D::toggleByUser()
+{
+    m_value = !m_value;
+    update();
+    emit click();
+}

@@ -1,0 +1,87 @@
+#include "animation.h"
+
+#include "catalogue.h"
+#include "convertdat.h"
+#include "qpro.h"
+#include "routines.h"
+#include "settings.h"
+#include "stretchfile.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+constexpr int16_t CatalogueSize = 20;
+
+// The busy pointer for the length of a scope, restored however the scope ends.
+struct BusyPointer
+{
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+} // namespace
+
+QString NextStretch(int16_t direction)
+{
+    BusyPointer busy;
+    int16_t start = gSettings.CurrentStretch;
+    // A current exercise outside the catalogue (a hand-edited settings file) would
+    // never be met again by the walk: start from the end the walk comes from.
+    if (start < 1 || start > CatalogueSize)
+        start = direction > 0 ? CatalogueSize : 1;
+    int16_t i = start;
+    QString result;
+    for (;;) {
+        i = static_cast<int16_t>(i + direction);
+        if (i > CatalogueSize)
+            i = 1;
+        if (i < 1)
+            i = CatalogueSize;
+        if (i == start && LoadedStretch == i)
+            break;
+        if (StretchAvailable(i)) {
+            gSettings.CurrentStretch = i;
+            SaveSettings(gSettings);
+            result = ExtractAnimation(Stripped(Stretches[i].FileName));
+            break;
+        }
+        if (i == start)
+            break;
+    }
+    return result;
+}
+
+void ShowStretch(IStretchView &view, const IClock &clock, int16_t index, const QString &path)
+{
+    AniStartTime = Timer(clock);
+    if (index == LoadedStretch || index < 1 || index > CatalogueSize) {
+        // A fresh extraction that will not be shown would outlive every later step.
+        if (!CSNULL(path) && path != AniTempFile && Exist(path))
+            KillFile(path);
+        return;
+    }
+    if (!Exist(path))
+        return;
+    LoadedStretch = index;
+    const StretchRecord &stretch = Stretches[index];
+    // The player lets go of the old file before it is deleted.
+    view.setPlaying(false);
+    view.setAnimationFile(path);
+    view.setPlaybackParameter(stretch.Playback);
+    view.setInfo(Stripped(stretch.Instructions));
+    view.setTitle(Stripped(stretch.Title));
+    if (!CSNULL(AniTempFile) && Exist(AniTempFile))
+        KillFile(AniTempFile);
+    AniTempFile = path;
+    view.setPlaying(true);
+    view.takeFocus();
+}
+
+void ResetAnimation(IStretchView &view)
+{
+    LoadedStretch = 0;
+    view.setPlaying(false);
+    view.setAnimationFile(QString());
+}

@@ -1,0 +1,443 @@
+#include "frmmainmenu.h"
+
+#include "activationhook.h"
+#include "animationplayer.h"
+#include "catalogue.h"
+#include "error.h"
+#include "events.h"
+#include "formsglobals.h"
+#include "frame3d.h"
+#include "frmcontrol.h"
+#include "frmdone.h"
+#include "frmoptions.h"
+#include "globals.h"
+#include "helpwindow.h"
+#include "qpro.h"
+#include "routines.h"
+#include "settings.h"
+#include "startup.h"
+#include "timercontrol.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr float DebugShowSeconds = 5.0f;
+
+QFont font(const char *family, double points)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect where)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(where);
+    b->setFont(font("Arial", 9.75));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect where, QFont f)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(where);
+    l->setFont(f);
+    return l;
+}
+} // namespace
+
+frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("frmMainMenu"));
+    setWindowTitle(APP_TITLE);
+    SetBorderStyle(this, BorderStyle::FixedSingle);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+
+    Frame3D1 = new Frame3D(this);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setGeometry(TwipsRect(120, 120, 3792, 972));
+    lblStretch = label(Frame3D1, "lblStretch", APP_TITLE, TwipsRect(900, 180, 2052, 348), font("Times New Roman", 18));
+    lblStretch->setAlignment(Qt::AlignCenter);
+    Label1 = label(Frame3D1, "Label1", QStringLiteral("TM"), TwipsRect(2940, 180, 375, 255), font("MS Serif", 6.75));
+
+    lblTitle = label(this, "lblTitle", QStringLiteral("Title"), TwipsRect(120, 1200, 3792, 252), font("Arial", 9.75));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setAutoFillBackground(true);
+
+    Frame3D2 = new Frame3D(this);
+    Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
+    Frame3D2->setGeometry(TwipsRect(120, 1440, 3792, 1932));
+    lblInfo = label(Frame3D2, "lblInfo", QString(), TwipsRect(120, 180, 3552, 1632), font("Arial", 9));
+    lblInfo->setWordWrap(true);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Panel3D1 = new Panel3D(this);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    Panel3D1->setGeometry(TwipsRect(4020, 180, 3828, 3828));
+    fliAni = new AnimationPlayer(Panel3D1);
+    fliAni->setObjectName(QStringLiteral("fliAni"));
+    fliAni->setGeometry(TwipsRect(80, 80, 3642, 3642));
+
+    cmdDone = button(this, "cmdDone", QStringLiteral("End this &Session"), TwipsRect(120, 3540, 2115, 495));
+    cmdQuit = button(this, "cmdQuit", QStringLiteral("E&xit Kinetra"), TwipsRect(120, 4140, 2115, 495));
+    cmdOptions = button(this, "cmdOptions", QStringLiteral("&Options"), TwipsRect(2340, 3540, 1575, 495));
+    cmdHelp = button(this, "cmdHelp", QStringLiteral("&Help"), TwipsRect(2340, 4140, 1575, 495));
+    cmdPrev = button(this, "cmdPrev", QStringLiteral("<< &Previous Stretch"), TwipsRect(4080, 4140, 1875, 495));
+    cmdNext = button(this, "cmdNext", QStringLiteral("&Next Stretch >>"), TwipsRect(6000, 4140, 1875, 495));
+    cmdDone->setDefault(true);
+    QWidget::setTabOrder(cmdDone, cmdQuit);
+    QWidget::setTabOrder(cmdQuit, cmdOptions);
+    QWidget::setTabOrder(cmdOptions, cmdHelp);
+    QWidget::setTabOrder(cmdHelp, cmdPrev);
+    QWidget::setTabOrder(cmdPrev, cmdNext);
+
+    tmrNext = new TimerControl(this);
+    tmrNext->setObjectName(QStringLiteral("tmrNext"));
+    tmrNext->setInterval(250);
+    schedule = new BreakSchedule(*this, m_services, this);
+    tmrPop = schedule->tmrPop;
+    MsgBlaster1 = new ActivationHook(this);
+    MsgBlaster1->setObjectName(QStringLiteral("MsgBlaster1"));
+
+    connect(cmdNext, &QPushButton::clicked, this, [this] { Guarded([this] { Step(+1, cmdNext); }); });
+    connect(cmdPrev, &QPushButton::clicked, this, [this] { Guarded([this] { Step(-1, cmdPrev); }); });
+    connect(cmdDone, &QPushButton::clicked, this, [this] { setWindowState(Qt::WindowMinimized); });
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { Options(); }); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { Help(); }); });
+    connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { PacingTick(); }); });
+    connect(MsgBlaster1, &ActivationHook::message, this,
+            [this](int message, int wParam) { Guarded([this, message, wParam] { ActivationChange(message, wParam); }); });
+    connect(fliAni, &AnimationPlayer::gotFocus, this, [this] {
+        // The animation area never keeps the focus.
+        if (cmdDone->isVisible())
+            cmdDone->setFocus();
+    });
+
+    // Load
+    tmrPop->setInterval(DebugMode ? 4000 : 10000);
+    setFixedSize(Twips(7995), Twips(5712));
+    CenterForm(this);
+    schedule->SavedPopInterval = 0;
+    MsgBlaster1->setTargetWindow(this);
+    MsgBlaster1->setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::Guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        ShowMessage(QString::fromStdString(e.what()), MessageIcon::Exclamation);
+    }
+}
+
+int frmMainMenu::WindowStateCode() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return 1;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return 0;
+}
+
+WindowHandle frmMainMenu::handle() const
+{
+    return static_cast<WindowHandle>(const_cast<frmMainMenu *>(this)->winId());
+}
+
+void frmMainMenu::setPlaying(bool playing)
+{
+    fliAni->setPlaying(playing);
+}
+
+void frmMainMenu::setAnimationFile(const QString &path)
+{
+    fliAni->setAnimationFile(path);
+}
+
+void frmMainMenu::setPlaybackParameter(int playback)
+{
+    fliAni->setPlaybackParameter(playback);
+}
+
+void frmMainMenu::setTitle(const QString &title)
+{
+    lblTitle->setText(title);
+}
+
+void frmMainMenu::setInfo(const QString &instructions)
+{
+    lblInfo->setText(instructions);
+}
+
+void frmMainMenu::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmMainMenu::setNextTimerEnabled(bool enabled)
+{
+    tmrNext->setEnabled(enabled);
+}
+
+void frmMainMenu::endSessionForMinimise()
+{
+    WaitingForEnd = false;
+    ResetAnimation(*this);
+}
+
+void frmMainMenu::showPrompt()
+{
+    frmControl prompt(*m_services.desktop, tmrNext, this);
+    prompt.exec();
+}
+
+void frmMainMenu::showNormalAndActivate()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    m_services.desktop->activate(handle());
+}
+
+void frmMainMenu::StartSession()
+{
+    ResetAnimation(*this);
+    const QString file = NextStretch(+1);
+    StretchesShown = 0;
+    ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
+    tmrNext->setEnabled(true);
+}
+
+void frmMainMenu::Step(int16_t direction, QPushButton *clicked)
+{
+    tmrNext->setEnabled(false);
+    cmdNext->setEnabled(false);
+    cmdPrev->setEnabled(false);
+    // The controls come back however the step ends.
+    struct Reenable
+    {
+        frmMainMenu *w;
+        ~Reenable()
+        {
+            w->tmrNext->setEnabled(true);
+            w->cmdNext->setEnabled(true);
+            w->cmdPrev->setEnabled(true);
+        }
+    };
+    {
+        Reenable reenable{this};
+        const QString file = NextStretch(direction);
+        if (!CSNULL(file)) {
+            ManualStep = true;
+            ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
+            ++StretchesShown;
+        }
+    }
+    DoEvents();
+    if (clicked->isVisible())
+        clicked->setFocus();
+}
+
+void frmMainMenu::PacingTick()
+{
+    if (!NextTimerArmed) {
+        NextTimerArmed = true;
+        tmrNext->setEnabled(false);
+        return;
+    }
+    ManualStep = false;
+    if (LoadedStretch == 0)
+        LoadedStretch = 1;
+    if (!(AniStartTime > 0))
+        return;
+    StretchRecord &stretch = Stretches[LoadedStretch];
+    if (DebugMode)
+        stretch.ShowSeconds = DebugShowSeconds;
+    const double t = Timer(*m_services.clock);
+    if (t - AniStartTime < 0)
+        AniStartTime = t - stretch.ShowSeconds;
+    if (!(t - AniStartTime > stretch.ShowSeconds))
+        return;
+    Trace(QStringLiteral("tmrNext: done with the current animation"));
+    ++StretchesShown;
+    if (StretchesShown >= gSettings.NumStretches) {
+        if (!WaitForEndPoint())
+            return;
+        SoundBetweenStretches();
+        ResetAnimation(*this);
+        StretchesShown = 0;
+        {
+            frmDone notice(this);
+            notice.exec();
+        }
+        setWindowState(Qt::WindowMinimized);
+        tmrNext->setEnabled(false);
+    } else if (cmdNext->isEnabled()) {
+        if (!WaitForEndPoint())
+            return;
+        SoundBetweenStretches();
+        ResetAnimation(*this);
+        const QString file = NextStretch(+1);
+        if (!CSNULL(file))
+            ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
+    }
+}
+
+bool frmMainMenu::WaitForEndPoint()
+{
+    WaitingForEnd = true;
+    while (fliAni->playProgress() < 5 && WaitingForEnd) {
+        WaitForEvents();
+        if (ManualStep) {
+            WaitingForEnd = false;
+            return false;
+        }
+    }
+    if (!WaitingForEnd) {
+        --StretchesShown;
+        return false;
+    }
+    WaitingForEnd = false;
+    return true;
+}
+
+void frmMainMenu::SoundBetweenStretches()
+{
+    if (gSettings.Sound == 0)
+        return;
+    if (m_services.sound->outputDevices() >= 1)
+        PlaySystemSound(*m_services.sound, QStringLiteral("SystemAsterisk"));
+    else
+        m_services.sound->beep();
+}
+
+void frmMainMenu::Pause()
+{
+    fliAni->setPlaying(false);
+    WaitingForEnd = false;
+    tmrNext->setEnabled(false);
+}
+
+void frmMainMenu::Options()
+{
+    Pause();
+    {
+        frmOptions options(this);
+        options.exec();
+    }
+    AniStartTime = Timer(*m_services.clock);
+    fliAni->setPlaying(true);
+    tmrNext->setEnabled(true);
+}
+
+void frmMainMenu::Help()
+{
+    const QString path = QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"));
+    if (!Exist(path)) {
+        PlaySystemSound(*m_services.sound, QStringLiteral("SystemHand"));
+        ShowMessage(QStringLiteral("Couldn't locate the help file."), MessageIcon::Exclamation);
+        return;
+    }
+    if (WinHelp(this, path + QChar(0), HELP_CONTENTS, 0))
+        HelpOpened = true;
+}
+
+void frmMainMenu::ActivationChange(int message, int wParam)
+{
+    if (message != ActivationHook::WM_ACTIVATEAPP)
+        return;
+    if (wParam == 0) {
+        Trace(QStringLiteral("msgblaster1_message: pausing the animation"));
+        Pause();
+        return;
+    }
+    if (ControlLoaded || DoneLoaded || OptionsLoaded || SplashLoaded) {
+        Trace(QStringLiteral("msgblaster1_message: stuff loaded, not restarting"));
+        return;
+    }
+    if (WindowStateCode() == 0) {
+        Trace(QStringLiteral("msgblaster1_message: restarting the animation"));
+        AniStartTime = Timer(*m_services.clock);
+        fliAni->setPlaying(true);
+        tmrNext->setEnabled(true);
+    }
+}
+
+void frmMainMenu::SecondCopyStarted()
+{
+    if (m_unloaded)
+        return;
+    if (WindowStateCode() == 1)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    m_services.desktop->activate(handle());
+}
+
+void frmMainMenu::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const int state = WindowStateCode();
+        // Only a change of state is a resize that matters; a platform repeating
+        // the state it already reported changes nothing.
+        if (state != LastWindowState)
+            Guarded([this, state] { schedule->Resize(state); });
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (cmdNext->isEnabled() && cmdNext->isVisible())
+            cmdNext->setFocus();
+    }
+}
+
+void frmMainMenu::reject()
+{
+    // Esc is the cancel button, "E&xit Kinetra".
+    close();
+}
+
+void frmMainMenu::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    // Not the dialog's own handler, which would call reject() once more.
+    QWidget::closeEvent(event);
+}
+
+void frmMainMenu::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (!DebugMode)
+        Detach3D(handle());
+    if (HelpOpened)
+        WinHelp(this, QString(), HELP_QUIT, 0);
+    WaitingForEnd = false;
+    tmrNext->setEnabled(false);
+    tmrPop->setEnabled(false);
+    if (!AniTempFile.isEmpty()) {
+        ResetAnimation(*this);
+        if (Exist(AniTempFile))
+            KillFile(AniTempFile);
+    }
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,89 @@
+// The main window: where a break (a session) plays one exercise after another.
+#pragma once
+
+#include "animation.h"
+#include "schedule.h"
+#include "services.h"
+
+#include <QDialog>
+
+class ActivationHook;
+class AnimationPlayer;
+class Frame3D;
+class Panel3D;
+class QLabel;
+class QPushButton;
+class TimerControl;
+
+class frmMainMenu : public QDialog, public IStretchView, public IScheduleHost
+{
+    Q_OBJECT
+public:
+    explicit frmMainMenu(const Services &services, QWidget *parent = nullptr);
+    ~frmMainMenu() override;
+
+    void StartSession();
+    void Pause();
+    // The program gained (wParam non-zero) or lost the activation.
+    void ActivationChange(int message, int wParam);
+    // A second copy of the program was started: come to the front, and begin a
+    // break when waiting minimised.
+    void SecondCopyStarted();
+    // 0 normal, 1 minimised, 2 maximised.
+    int WindowStateCode() const;
+
+    Frame3D *Frame3D1;
+    QLabel *lblStretch;
+    QLabel *Label1;
+    QLabel *lblTitle;
+    Frame3D *Frame3D2;
+    QLabel *lblInfo;
+    Panel3D *Panel3D1;
+    AnimationPlayer *fliAni;
+    QPushButton *cmdDone;
+    QPushButton *cmdQuit;
+    QPushButton *cmdOptions;
+    QPushButton *cmdHelp;
+    QPushButton *cmdPrev;
+    QPushButton *cmdNext;
+    TimerControl *tmrNext;
+    ActivationHook *MsgBlaster1;
+    BreakSchedule *schedule;
+    TimerControl *tmrPop;
+
+    bool WaitingForEnd = false;
+
+    // IStretchView
+    void setPlaying(bool playing) override;
+    void setAnimationFile(const QString &path) override;
+    void setPlaybackParameter(int playback) override;
+    void setTitle(const QString &title) override;
+    void setInfo(const QString &instructions) override;
+    void takeFocus() override;
+
+    // IScheduleHost
+    void setNextTimerEnabled(bool enabled) override;
+    void endSessionForMinimise() override;
+    void startSession() override { StartSession(); }
+    void showPrompt() override;
+    void showNormalAndActivate() override;
+    WindowHandle handle() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void Step(int16_t direction, QPushButton *button);
+    void PacingTick();
+    bool WaitForEndPoint();
+    void SoundBetweenStretches();
+    void Options();
+    void Help();
+    void Unload();
+    void Guarded(const std::function<void()> &handler);
+
+    Services m_services;
+    bool m_unloaded = false;
+};

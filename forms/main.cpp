@@ -1,0 +1,30 @@
+#include "platformservices.h"
+#include "startup.h"
+#include "startupforms.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    // The break cycle needs the window's minimised state, activation and the
+    // active window, which only X11 gives a client (XWayland on a Wayland session).
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kinetra"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The main window ends the program when it unloads; no other window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    PlatformServices platform;
+    const Services services = platform.services();
+    StartupForms forms(services);
+    StartupOptions options;
+    options.arguments = QApplication::arguments().mid(1);
+    options.programDir = QApplication::applicationDirPath();
+    const int code = Startup(options, services, forms);
+    if (code >= 0)
+        return code;
+    return QApplication::exec();
+}

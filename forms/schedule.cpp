@@ -1,0 +1,124 @@
+#include "schedule.h"
+
+#include "answerlog.h"
+#include "error.h"
+#include "formsglobals.h"
+#include "globals.h"
+#include "routines.h"
+#include "settings.h"
+#include "startup.h"
+
+namespace {
+constexpr int FocusRestoreInterval = 100;
+}
+
+BreakSchedule::BreakSchedule(IScheduleHost &host, const Services &services, QObject *parent)
+    : QObject(parent), tmrPop(new TimerControl(this)), m_host(host), m_services(services)
+{
+    tmrPop->setObjectName(QStringLiteral("tmrPop"));
+    tmrPop->setInterval(5000);
+    connect(tmrPop, &TimerControl::tick, this, &BreakSchedule::Tick);
+}
+
+void BreakSchedule::TakeTimeBase()
+{
+    BaseDay = Today(*m_services.clock);
+    BaseTime = SecondsNow(*m_services.clock);
+}
+
+void BreakSchedule::Resize(int windowState)
+{
+    Trace(QStringLiteral("form_resize"));
+    if (windowState == 1) {
+        m_host.endSessionForMinimise();
+        TakeTimeBase();
+        MinutesToBreak = gSettings.Interval;
+        m_host.setNextTimerEnabled(false);
+        if (PrevActiveWindow != 0) {
+            // Guard against a repeated minimise: the saved interval is never the one-off one.
+            if (SavedPopInterval == 0)
+                SavedPopInterval = tmrPop->interval();
+            tmrPop->setInterval(FocusRestoreInterval);
+        } else {
+            if (SavedPopInterval != 0)
+                tmrPop->setInterval(SavedPopInterval);
+            SavedPopInterval = 0;
+        }
+        tmrPop->setEnabled(true);
+        Trace(QStringLiteral("form_resize: minimized, next pop in ") + SignedText(MinutesToBreak) +
+              QStringLiteral(" minutes."));
+    } else if (windowState == 0) {
+        tmrPop->setEnabled(false);
+        if (LastWindowState == 1)
+            m_host.startSession();
+    }
+    LastWindowState = static_cast<int16_t>(windowState);
+}
+
+void BreakSchedule::Tick()
+{
+    if (DoneLoaded)
+        return;
+    m_host.setNextTimerEnabled(false);
+    if (SavedPopInterval != 0) {
+        tmrPop->setInterval(SavedPopInterval);
+        SavedPopInterval = 0;
+        if (PrevActiveWindow != 0) {
+            Trace(QStringLiteral("tmrpop: restore focus, setting active window to "), qint64(PrevActiveWindow));
+            m_services.desktop->activate(PrevActiveWindow);
+            PrevActiveWindow = 0;
+        }
+        return;
+    }
+    // Day numbers start at 1, so a base exists once BaseDay is set, even one
+    // taken at midnight (BaseTime 0).
+    if (BaseDay > 0 && MinutesToBreak > 0) {
+        const bool due = IsTimeUp(*m_services.clock, BaseDay, BaseTime, int32_t(MinutesToBreak) * 60);
+        if (due || DebugMode)
+            RaisePrompt();
+    }
+}
+
+void BreakSchedule::RaisePrompt()
+{
+    tmrPop->setEnabled(false);
+    PromptChoice = 0;
+    PrevActiveWindow = m_services.desktop->activeWindow();
+    if (gSettings.WarningSound != 0) {
+        if (m_services.sound->outputDevices() >= 1)
+            PlaySystemSound(*m_services.sound, QStringLiteral("SystemAsterisk"));
+        else
+            m_services.sound->beep();
+    }
+    m_host.showPrompt();
+    TakeTimeBase();
+
+    // A log that cannot be written must not stop the breaks: act on the answer
+    // first, then tell the user.
+    QString logFailure;
+    try {
+        LogAnswer(*m_services.clock, PromptChoice);
+    } catch (const std::exception &e) {
+        logFailure = QString::fromStdString(e.what());
+    }
+
+    switch (PromptChoice) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+        MinutesToBreak = PromptChoice == 3 ? 1 : PromptChoice == 4 ? 5 : gSettings.Interval;
+        PrevActiveWindow = 0;
+        tmrPop->setEnabled(true);
+        break;
+    case 1:
+        tmrPop->setEnabled(false);
+        Trace(QStringLiteral("tmrpop: setting active window to me - "), qint64(m_host.handle()));
+        m_host.showNormalAndActivate();
+        break;
+    default:
+        break;
+    }
+    if (!logFailure.isEmpty())
+        ShowMessage(logFailure, MessageIcon::Exclamation);
+}

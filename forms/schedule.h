@@ -1,0 +1,46 @@
+// The break schedule: while the main window is minimised, tmrPop checks whether
+// the break is due, raises the prompt and acts on the answer.
+#pragma once
+
+#include "services.h"
+#include "timercontrol.h"
+
+#include <QObject>
+
+// What the schedule needs of the main window.
+class IScheduleHost
+{
+public:
+    virtual ~IScheduleHost() = default;
+    virtual void setNextTimerEnabled(bool enabled) = 0;
+    // Minimising ends a session: the end-point wait is broken off and the player emptied.
+    virtual void endSessionForMinimise() = 0;
+    virtual void startSession() = 0;
+    // Shows the break prompt modally; it leaves its answer in PromptChoice.
+    virtual void showPrompt() = 0;
+    // Shows the window normally (which starts a session) and activates it.
+    virtual void showNormalAndActivate() = 0;
+    virtual WindowHandle handle() const = 0;
+};
+
+class BreakSchedule : public QObject
+{
+    Q_OBJECT
+public:
+    BreakSchedule(IScheduleHost &host, const Services &services, QObject *parent = nullptr);
+
+    // The main window's state changed (0 normal, 1 minimised, 2 maximised).
+    void Resize(int windowState);
+    // A tick of tmrPop.
+    void Tick();
+
+    TimerControl *const tmrPop;
+    int SavedPopInterval = 0; // the normal interval while a one-off focus-restore tick is armed
+
+private:
+    void RaisePrompt();
+    void TakeTimeBase();
+
+    IScheduleHost &m_host;
+    Services m_services;
+};

@@ -1,0 +1,55 @@
+#include "startupforms.h"
+
+#include "animation.h"
+#include "frmmainmenu.h"
+#include "frmsplash.h"
+#include "globals.h"
+#include "qpro.h"
+#include "settings.h"
+#include "timercontrol.h"
+
+StartupForms::StartupForms(const Services &services) : m_services(services) {}
+
+StartupForms::~StartupForms() = default;
+
+void StartupForms::loadMainWindow()
+{
+    m_main = std::make_unique<frmMainMenu>(m_services);
+}
+
+int16_t StartupForms::showStartForm()
+{
+    PromptChoice = 0;
+    {
+        frmSplash splash;
+        splash.exec();
+    }
+    return PromptChoice;
+}
+
+bool StartupForms::beginNow()
+{
+    m_main->show();
+    const QString file = NextStretch(+1);
+    if (CSNULL(file)) {
+        m_main->close();
+        return false;
+    }
+    StretchesShown = 0;
+    ShowStretch(*m_main, *m_services.clock, gSettings.CurrentStretch, file);
+    m_main->tmrNext->setEnabled(true);
+    return true;
+}
+
+void StartupForms::waitMinimised()
+{
+    m_main->setWindowState(Qt::WindowMinimized);
+    m_main->show();
+    m_main->tmrNext->setEnabled(true);
+}
+
+void StartupForms::activationRequested()
+{
+    if (m_main)
+        m_main->SecondCopyStarted();
+}

@@ -1,0 +1,28 @@
+// The forms' side of the start-up: the main window, the start form and the two
+// ways of beginning.
+#pragma once
+
+#include "startup.h"
+
+#include <memory>
+
+class frmMainMenu;
+
+class StartupForms final : public IStartupForms
+{
+public:
+    explicit StartupForms(const Services &services);
+    ~StartupForms() override;
+
+    void loadMainWindow() override;
+    int16_t showStartForm() override;
+    bool beginNow() override;
+    void waitMinimised() override;
+    void activationRequested() override;
+
+    frmMainMenu *mainWindow() const { return m_main.get(); }
+
+private:
+    Services m_services;
+    std::unique_ptr<frmMainMenu> m_main;
+};

@@ -1,0 +1,31 @@
+#include "platformservices.h"
+
+#include "x11.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+class ScreenDisplay final : public IDisplay
+{
+public:
+    int bitsPerPixel() const override
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->depth() : 0;
+    }
+    int planes() const override { return 1; }
+};
+} // namespace
+
+PlatformServices::PlatformServices()
+    : m_sound(CreateDesktopSound()), m_desktop(CreateDesktop()), m_display(std::make_unique<ScreenDisplay>())
+{
+}
+
+PlatformServices::~PlatformServices() = default;
+
+Services PlatformServices::services()
+{
+    return Services{&m_clock, m_sound.get(), m_desktop.get(), m_display.get()};
+}

@@ -1,0 +1,27 @@
+// The real services of a desktop run: the system clock, sound through the
+// desktop's event sounds, the X11 desktop (or none), and the screen's depth.
+#pragma once
+
+#include "services.h"
+
+#include <memory>
+
+class PlatformServices
+{
+public:
+    PlatformServices();
+    ~PlatformServices();
+    PlatformServices(const PlatformServices &) = delete;
+    PlatformServices &operator=(const PlatformServices &) = delete;
+
+    Services services();
+
+private:
+    SystemClock m_clock;
+    std::unique_ptr<ISound> m_sound;
+    std::unique_ptr<IDesktop> m_desktop;
+    std::unique_ptr<IDisplay> m_display;
+};
+
+// System sound names as the sound theme names them ("SystemHand" is "dialog-error").
+QString SoundThemeName(const QString &systemSound);

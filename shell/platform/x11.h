@@ -1,0 +1,11 @@
+// The X11 side of the desktop: the active window (EWMH), activation requests,
+// raising, and the bell. Everything here does nothing without an X server.
+#pragma once
+
+#include "services.h"
+
+#include <memory>
+
+std::unique_ptr<IDesktop> CreateDesktop();
+std::unique_ptr<ISound> CreateDesktopSound();
+void X11Bell();

@@ -1,0 +1,36 @@
+// One copy per user: a local socket in the user's runtime directory. A second
+// copy hands the running one an activation signal and ends.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // directory: where the socket and its lock file live; empty for the per-user default.
+    explicit SingleInstance(const QString &directory = QString(), QObject *parent = nullptr);
+
+    // True when this copy is now the one that runs. False when another copy
+    // answered; it has been sent the activation signal. Throws KinetraError
+    // when the socket cannot be set up.
+    bool claim();
+    QString socketPath() const { return m_socketPath; }
+
+    // The per-user directory: $XDG_RUNTIME_DIR, else a directory of mode 0700 of our own.
+    static QString defaultDirectory();
+
+signals:
+    // A second copy was started.
+    void activationRequested();
+
+private:
+    bool signalRunningCopy() const;
+    void onNewConnection();
+
+    QString m_directory;
+    QString m_socketPath;
+    QLocalServer m_server;
+};

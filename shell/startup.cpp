@@ -1,0 +1,129 @@
+#include "startup.h"
+
+#include "catalogue.h"
+#include "error.h"
+#include "globals.h"
+#include "routines.h"
+#include "settings.h"
+#include "singleinstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <memory>
+#include <unistd.h>
+
+void ShowMessage(const QString &text, MessageIcon icon)
+{
+    const QMessageBox::Icon qicon = icon == MessageIcon::Stop          ? QMessageBox::Critical
+                                    : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                                       : QMessageBox::Information;
+    QMessageBox box(qicon, APP_TITLE, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool CheckDisplay(const IDisplay &display)
+{
+    if (display.bitsPerPixel() * display.planes() < 8) {
+        ShowMessage(QStringLiteral("A 256 color display is recommended for using Kinetra."), MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+QString ChooseWriteDir(const QString &programDir)
+{
+    const QFileInfo info(programDir);
+    if (info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
+        return programDir;
+    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                             .filePath(QStringLiteral("kinetra"));
+    QDir().mkpath(data);
+    return data;
+}
+
+namespace {
+struct CursorGuard
+{
+    bool active = false;
+    void set()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        active = true;
+    }
+    void restore()
+    {
+        if (active)
+            QApplication::restoreOverrideCursor();
+        active = false;
+    }
+    ~CursorGuard() { restore(); }
+};
+} // namespace
+
+int Startup(const StartupOptions &options, const Services &services, IStartupForms &forms)
+{
+    CursorGuard cursor;
+    try {
+        // The instance outlives the routine: it keeps the socket open for later copies.
+        auto *instance = new SingleInstance(options.instanceDirectory, qApp);
+        if (!instance->claim())
+            return 0;
+        QObject::connect(instance, &SingleInstance::activationRequested, qApp,
+                         [&forms] { forms.activationRequested(); });
+
+        cursor.set();
+        const QString line = options.arguments.join(u' ').toUpper();
+        DebugMode = line.contains(u"-QWM");
+        StartupMode = line.contains(u"-STARTUP");
+
+        ResetGlobals();
+        ClearStretches();
+        DataRecords.fill(QString());
+        ProgramDir = options.programDir;
+        WriteDir = ChooseWriteDir(ProgramDir);
+        IniPath = WindowsDir() + INI_NAME;
+        QDir().mkpath(WindowsDir());
+
+        try {
+            LoadSettings();
+        } catch (const std::exception &) {
+            // Unreadable settings leave the defaults.
+        }
+
+        if (LoadStretchList() == 0) {
+            cursor.restore();
+            PlaySystemSound(*services.sound, QStringLiteral("SystemHand"));
+            ShowMessage(QStringLiteral("There are no stretches on the disk."), MessageIcon::Stop);
+            return 1;
+        }
+
+        if (!StartupMode) {
+            cursor.restore();
+            if (!CheckDisplay(*services.display))
+                return 1;
+            cursor.set();
+        }
+
+        forms.loadMainWindow();
+        cursor.restore();
+        PromptChoice = 0;
+
+        const int16_t choice = StartupMode ? 0 : forms.showStartForm();
+        if (choice == 1) {
+            NextTimerArmed = true;
+            if (!forms.beginNow())
+                return 0;
+        } else {
+            forms.waitMinimised();
+        }
+        PromptChoice = 0;
+        return -1;
+    } catch (const std::exception &e) {
+        cursor.restore();
+        ShowMessage(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()), MessageIcon::Exclamation);
+        return 1;
+    }
+}

@@ -1,0 +1,42 @@
+// The start-up routine: runs once, top to bottom, before any window is visible.
+#pragma once
+
+#include "services.h"
+
+#include <QStringList>
+
+// What the start-up needs of the forms: loading the main window, the start form,
+// and the two ways of beginning.
+class IStartupForms
+{
+public:
+    virtual ~IStartupForms() = default;
+    virtual void loadMainWindow() = 0;
+    // The start form, shown modally; returns its choice (0 wait, 1 begin now).
+    virtual int16_t showStartForm() = 0;
+    // Shows the main window and the first exercise; false when none could be loaded.
+    virtual bool beginNow() = 0;
+    virtual void waitMinimised() = 0;
+    // A second copy of the program was started.
+    virtual void activationRequested() = 0;
+};
+
+struct StartupOptions
+{
+    QStringList arguments;      // the command line after the program name
+    QString programDir;         // the directory of the program file
+    QString instanceDirectory;  // where the single-instance socket lives; empty for the per-user default
+};
+
+// Returns -1 when the program goes on in the event loop, else the exit code.
+int Startup(const StartupOptions &options, const Services &services, IStartupForms &forms);
+
+bool CheckDisplay(const IDisplay &display);
+
+// Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
+// it is writable, else the per-user data directory.
+QString ChooseWriteDir(const QString &programDir);
+
+// Message boxes with the program's title as caption.
+enum class MessageIcon { Stop, Exclamation, Information };
+void ShowMessage(const QString &text, MessageIcon icon);

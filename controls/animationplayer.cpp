@@ -1,5 +1,6 @@
 #include "animationplayer.h"
 
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 #include <cstdlib>
@@ -30,6 +31,7 @@ void AnimationPlayer::release()
 void AnimationPlayer::setAnimationFile(const QString &path)
 {
     release();
+    m_poster = QImage();
     m_file = path;
     if (!path.isEmpty()) {
         m_movie = new QMovie(path, QByteArray(), this);
@@ -45,10 +47,12 @@ void AnimationPlayer::setAnimationFile(const QString &path)
         });
         applySpeed();
         if (m_movie->isValid()) {
+            // The first frame is shown until it plays; read on its own so that the
+            // movie still starts with frame 0 in full.
+            QImageReader reader(path);
+            m_poster = reader.read();
             if (m_playing)
                 run();
-            else
-                m_movie->jumpToFrame(0); // shows the first frame until it plays
         }
     }
     update();
@@ -112,7 +116,7 @@ void AnimationPlayer::paintEvent(QPaintEvent *)
 {
     if (!m_movie || !m_movie->isValid())
         return;
-    const QImage image = m_movie->currentImage();
+    const QImage image = m_movie->currentImage().isNull() ? m_poster : m_movie->currentImage();
     if (image.isNull())
         return;
     const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);

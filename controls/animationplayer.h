@@ -2,6 +2,7 @@
 // QMovie reads), scaled to fit and centred, looping while it plays.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,7 @@ private:
     void run();
 
     QMovie *m_movie = nullptr;
+    QImage m_poster;
     QString m_file;
     bool m_playing = false;
     int m_playback = 100;

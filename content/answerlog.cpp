@@ -24,7 +24,8 @@ void LogAnswer(const IClock &clock, int16_t code)
     const QString path = AnswerLogPath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw KinetraError(QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
+        throw KinetraError(
+            QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
     const qint64 oldSize = file.size();
     // One write of the whole record; a short one is undone so no partial record stays.
     if (file.write(record) != record.size()) {

@@ -36,8 +36,8 @@ ConvertDatFunction bindConvertDat()
         if (!function) {
             const QString where = helperLibrary.fileName();
             helperLibrary.unload();
-            throw KinetraError(
-                QStringLiteral("The helper library %1 (%2) has no routine CONVERTDAT.").arg(HELPER_LIBRARY, where));
+            throw KinetraError(QStringLiteral("The helper library %1 (%2) has no routine CONVERTDAT.")
+                                   .arg(HELPER_LIBRARY, where));
         }
         boundConvertDat = function;
         return boundConvertDat;

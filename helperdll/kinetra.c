@@ -12,14 +12,18 @@
 
 #define KINETRA_EXPORT __attribute__((visibility("default")))
 
-enum { BLOCK_SIZE = 4096 };
+enum
+{
+    BLOCK_SIZE = 4096
+};
 
 static const char PREFIX[] = "/KNT";
 static const char UNIQUE[] = "XXXXXX";
 static const char SUFFIX[] = ".tmp";
 
-/* Writes the template into the buffer and creates the file; -1 with an empty
-   buffer when the path would not fit or no file could be created. */
+/* Creates the file and writes its name into the buffer; -1 with an empty buffer
+   when the path would not fit or no file could be created. Only the name and its
+   NUL are written: the caller's bytes after them stay as they were. */
 static int createTempFile(char *nameBuffer)
 {
     const char *dir = getenv("TMPDIR");
@@ -29,12 +33,13 @@ static int createTempFile(char *nameBuffer)
     while (dirLength > 0 && dir[dirLength - 1] == '/')
         --dirLength;
 
-    const size_t nameLength = dirLength + strlen(PREFIX) + strlen(UNIQUE) + strlen(SUFFIX);
     nameBuffer[0] = '\0';
+    const size_t nameLength = dirLength + strlen(PREFIX) + strlen(UNIQUE) + strlen(SUFFIX);
     if (nameLength + 1 > KINETRA_NAME_BUFFER_SIZE)
         return -1;
 
-    char *p = nameBuffer;
+    char name[KINETRA_NAME_BUFFER_SIZE];
+    char *p = name;
     memcpy(p, dir, dirLength);
     p += dirLength;
     memcpy(p, PREFIX, strlen(PREFIX));
@@ -44,9 +49,9 @@ static int createTempFile(char *nameBuffer)
     memcpy(p, SUFFIX, strlen(SUFFIX) + 1);
 
     /* Exclusive creation with mode 0600: nobody can slip a file or link in first. */
-    const int fd = mkstemps(nameBuffer, (int)strlen(SUFFIX));
-    if (fd < 0)
-        nameBuffer[0] = '\0';
+    const int fd = mkstemps(name, (int)strlen(SUFFIX));
+    if (fd >= 0)
+        memcpy(nameBuffer, name, nameLength + 1);
     return fd;
 }
 

@@ -1,0 +1,219 @@
+// Choosing the next exercise and putting it into the player, one temporary file at a time.
+#include "animation.h"
+#include "catalogue.h"
+#include "error.h"
+#include "exercisefixture.h"
+#include "fakes.h"
+#include "globals.h"
+#include "inifile.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Records what the loading does to the player; the player must never play a file that is gone.
+class FakeView final : public IStretchView
+{
+public:
+    QString file;
+    bool playing = false;
+    int playback = 0;
+    QString title;
+    QString info;
+    int focusCalls = 0;
+    bool playedAMissingFile = false;
+    void setPlaying(bool p) override
+    {
+        playing = p;
+        if (p && !QFile::exists(file))
+            playedAMissingFile = true;
+    }
+    void setAnimationFile(const QString &path) override { file = path; }
+    void setPlaybackParameter(int p) override { playback = p; }
+    void setTitle(const QString &t) override { title = t; }
+    void setInfo(const QString &i) override { info = i; }
+    void takeFocus() override { ++focusCalls; }
+};
+} // namespace
+
+class TestAnimationLoading : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_program;
+    FakeClock m_clock;
+
+    QStringList tempFiles() const
+    {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
+    }
+
+    void useExercises(const QList<int> &numbers, int16_t playback = 100)
+    {
+        for (int n : numbers)
+            QVERIFY(!WriteExercise(m_program.path(), n, playback).isEmpty());
+        LoadStretchList();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_program.isValid());
+        QDir(m_program.path()).removeRecursively();
+        QDir().mkpath(m_program.path());
+        for (const QString &f : tempFiles())
+            QFile::remove(QDir(QDir::tempPath()).filePath(f));
+        ResetGlobals();
+        ProgramDir = WriteDir = m_program.path();
+        IniPath = m_program.filePath(INI_NAME);
+        gSettings = SettingsRecord();
+        DataRecords.fill(QString());
+        ClearStretches();
+        LoadedStretch = 0;
+        AniTempFile.clear();
+        AniStartTime = 0;
+    }
+
+    void cleanup() { QVERIFY(!QGuiApplication::overrideCursor()); }
+
+    void nextStretchWalksTheCircle_data()
+    {
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("forward to the neighbour") << QList<int>{1, 5, 20} << 1 << 1 << 5;
+        QTest::newRow("forward past 20 wraps to 1") << QList<int>{1, 5, 20} << 20 << 1 << 1;
+        QTest::newRow("back past 1 wraps to 20") << QList<int>{1, 5, 20} << 1 << -1 << 20;
+        QTest::newRow("unavailable entries are skipped") << QList<int>{3, 17} << 4 << 1 << 17;
+        QTest::newRow("the only entry, not playing, comes again") << QList<int>{7} << 7 << 1 << 7;
+        QTest::newRow("a current exercise of 0 starts from the beginning") << QList<int>{2, 9} << 0 << 1 << 2;
+        QTest::newRow("a current exercise of 99 going back starts from the end") << QList<int>{2, 9} << 99 << -1 << 9;
+        QTest::newRow("a negative current exercise") << QList<int>{4} << -3 << 1 << 4;
+    }
+    void nextStretchWalksTheCircle()
+    {
+        QFETCH(QList<int>, available);
+        QFETCH(int, current);
+        QFETCH(int, direction);
+        QFETCH(int, expected);
+        useExercises(available);
+        gSettings.CurrentStretch = static_cast<int16_t>(current);
+        const QString file = NextStretch(static_cast<int16_t>(direction));
+        QCOMPARE(gSettings.CurrentStretch, expected);
+        QVERIFY(QFile::exists(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), TestAnimation());
+        // Every step is saved at once.
+        QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0), expected);
+    }
+
+    void theOnlyEntryAlreadyPlayingGivesNothing()
+    {
+        useExercises({7});
+        gSettings.CurrentStretch = 7;
+        LoadedStretch = 7;
+        QVERIFY(NextStretch(1).isEmpty());
+        QVERIFY(NextStretch(-1).isEmpty());
+        QCOMPARE(gSettings.CurrentStretch, 7);
+        QVERIFY(tempFiles().isEmpty());
+        QVERIFY(!QFile::exists(IniPath));
+    }
+
+    void aPlaybackOfZeroAndAVanishedFileAreNeverShown()
+    {
+        useExercises({2}, 0);
+        useExercises({3, 4});
+        QVERIFY(QFile::remove(StretchFilePath(3)));
+        gSettings.CurrentStretch = 1;
+        NextStretch(1);
+        QCOMPARE(gSettings.CurrentStretch, 4);
+    }
+
+    void showingASecondExerciseDeletesTheFirstFile()
+    {
+        useExercises({1, 2});
+        FakeView view;
+        gSettings.CurrentStretch = 2;
+        const QString first = NextStretch(1);
+        ShowStretch(view, m_clock, gSettings.CurrentStretch, first);
+        QCOMPARE(LoadedStretch, 1);
+        QCOMPARE(view.file, first);
+        QVERIFY(view.playing);
+        QCOMPARE(view.title, QStringLiteral("Exercise 1"));
+        QCOMPARE(view.info, QStringLiteral("Instructions of exercise 1."));
+        QCOMPARE(view.playback, 100);
+        QCOMPARE(view.focusCalls, 1);
+
+        const QString second = NextStretch(1);
+        QCOMPARE(tempFiles().size(), 2);
+        ShowStretch(view, m_clock, gSettings.CurrentStretch, second);
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(AniTempFile, second);
+        QVERIFY(!QFile::exists(first));
+        QCOMPARE(tempFiles().size(), 1);
+        QVERIFY(!view.playedAMissingFile);
+    }
+
+    void showingTheSameIndexTwiceChangesNothingButTheTiming()
+    {
+        useExercises({1, 2});
+        FakeView view;
+        gSettings.CurrentStretch = 20;
+        const QString first = NextStretch(1);
+        ShowStretch(view, m_clock, 1, first);
+        m_clock.advanceSeconds(7);
+        // A second extraction of the same exercise is not shown, and does not linger.
+        gSettings.CurrentStretch = 20;
+        const QString again = NextStretch(1);
+        ShowStretch(view, m_clock, 1, again);
+        QCOMPARE(view.file, first);
+        QCOMPARE(AniTempFile, first);
+        QCOMPARE(AniStartTime, Timer(m_clock));
+        QCOMPARE(tempFiles().size(), 1);
+    }
+
+    void aMissingFileShowsNothingButTakesTheTime()
+    {
+        useExercises({1});
+        FakeView view;
+        m_clock.set(QTime(9, 0, 0));
+        ShowStretch(view, m_clock, 1, m_program.filePath(QStringLiteral("gone.tmp")));
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(view.file.isEmpty());
+        QCOMPARE(AniStartTime, 9 * 3600.0);
+    }
+
+    void resetEmptiesThePlayerButKeepsTheFile()
+    {
+        useExercises({1});
+        FakeView view;
+        const QString file = NextStretch(1);
+        ShowStretch(view, m_clock, gSettings.CurrentStretch, file);
+        ResetAnimation(view);
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(view.file.isEmpty());
+        QVERIFY(!view.playing);
+        QVERIFY(QFile::exists(file));
+    }
+
+    void aFailedSaveRestoresThePointer()
+    {
+        useExercises({1, 2});
+        QFile blocker(m_program.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // A directory that is a regular file cannot be written, not even by root.
+        IniPath = blocker.fileName() + QStringLiteral("/Kinetra.INI");
+        QVERIFY_THROWS_EXCEPTION(KinetraError, NextStretch(1));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestAnimationLoading)
+#include "test_animation.moc"

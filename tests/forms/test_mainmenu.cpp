@@ -1,0 +1,370 @@
+// The main window and its session: pacing, stepping, pausing, ending and unloading.
+#include "animation.h"
+#include "animationplayer.h"
+#include "catalogue.h"
+#include "exercisefixture.h"
+#include "fakes.h"
+#include "formsglobals.h"
+#include "frmmainmenu.h"
+#include "globals.h"
+#include "helpwindow.h"
+#include "settings.h"
+#include "timercontrol.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_program;
+    FakeClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0))};
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    frmMainMenu *w = nullptr;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+
+    static QStringList tempFiles()
+    {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
+    }
+
+    void makeWindow(int stretches = 3, int16_t playback = 100, float seconds = 20.0f)
+    {
+        for (int i = 1; i <= stretches; ++i)
+            QVERIFY(!WriteExercise(m_program.path(), i, playback, seconds).isEmpty());
+        LoadStretchList();
+        w = new frmMainMenu(services());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    // A session as the schedule starts it: minimised, then restored.
+    void startSessionByRestore()
+    {
+        w->setWindowState(Qt::WindowMinimized);
+        QCOMPARE(LastWindowState, 1);
+        w->setWindowState(Qt::WindowNoState);
+        QCOMPARE(LastWindowState, 0);
+        QVERIFY(w->tmrNext->isEnabled());
+    }
+
+    // Waits for a modal form with that object name and closes it.
+    static bool closeModal(const char *name)
+    {
+        QWidget *modal = nullptr;
+        for (int i = 0; i < 500 && !modal; ++i) {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->objectName() == QLatin1String(name))
+                modal = m;
+            else
+                QTest::qWait(10);
+        }
+        if (!modal)
+            return false;
+        modal->close();
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_program.isValid());
+        QDir(m_program.path()).removeRecursively();
+        QDir().mkpath(m_program.path());
+        for (const QString &f : tempFiles())
+            QFile::remove(QDir(QDir::tempPath()).filePath(f));
+        ResetGlobals();
+        DebugMode = false;
+        NextTimerArmed = true;
+        ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
+        LastWindowState = 0;
+        ProgramDir = WriteDir = m_program.path();
+        IniPath = m_program.filePath(INI_NAME);
+        gSettings = SettingsRecord();
+        gSettings.Warning = FlagFalse;
+        gSettings.Sound = FlagFalse;
+        DataRecords.fill(QString());
+        ClearStretches();
+        LoadedStretch = 0;
+        AniTempFile.clear();
+        AniStartTime = 0;
+        m_sound = FakeSound();
+        m_desktop = FakeDesktop();
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+    }
+
+    void cleanup()
+    {
+        if (w) {
+            w->close();
+            delete w;
+            w = nullptr;
+        }
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                             [](QWidget *t) { return t->isVisible(); }));
+    }
+
+    void theWindowHasItsControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("End this Session") << "cmdDone" << "End this &Session" << QRect(120, 3540, 2115, 495);
+        QTest::newRow("Exit") << "cmdQuit" << "E&xit Kinetra" << QRect(120, 4140, 2115, 495);
+        QTest::newRow("Options") << "cmdOptions" << "&Options" << QRect(2340, 3540, 1575, 495);
+        QTest::newRow("Help") << "cmdHelp" << "&Help" << QRect(2340, 4140, 1575, 495);
+        QTest::newRow("Previous") << "cmdPrev" << "<< &Previous Stretch" << QRect(4080, 4140, 1875, 495);
+        QTest::newRow("Next") << "cmdNext" << "&Next Stretch >>" << QRect(6000, 4140, 1875, 495);
+    }
+    void theWindowHasItsControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        makeWindow();
+        auto *b = w->findChild<QPushButton *>(name);
+        QVERIFY(b);
+        QTEST(b->text(), "caption");
+        QCOMPARE(b->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kinetra"));
+        QCOMPARE(w->height(), Twips(5712));
+        QVERIFY(w->cmdDone->isDefault());
+    }
+
+    void aBreakOfOneEndsAfterTheFirstStretch()
+    {
+        gSettings.NumStretches = 1;
+        makeWindow();
+        startSessionByRestore();
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(w->lblTitle->text(), QStringLiteral("Exercise 2"));
+        QVERIFY(w->fliAni->playing());
+        m_clock.advanceSeconds(21);
+        QVERIFY(closeModal("frmDone"));
+        QTRY_COMPARE(w->WindowStateCode(), 1);
+        QVERIFY(!w->tmrNext->isEnabled());
+        QVERIFY(w->tmrPop->isEnabled());
+        QCOMPARE(StretchesShown, 0);
+        QCOMPARE(LoadedStretch, 0);
+    }
+
+    void stretchesFollowOneAnother()
+    {
+        gSettings.Sound = FlagTrue;
+        makeWindow();
+        startSessionByRestore();
+        QCOMPARE(gSettings.CurrentStretch, 2);
+        m_clock.advanceSeconds(21);
+        QTRY_COMPARE(LoadedStretch, 3);
+        QCOMPARE(StretchesShown, 1);
+        QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemAsterisk")});
+        QCOMPARE(tempFiles().size(), 1);
+    }
+
+    void nextThreeTimesInABreakOfThree()
+    {
+        makeWindow();
+        startSessionByRestore();
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QCOMPARE(StretchesShown, 3);
+        QCOMPARE(tempFiles().size(), 1);
+        // The break ends only when a stretch's time is next found up.
+        QTest::qWait(300);
+        QVERIFY(!DoneLoaded);
+        QCOMPARE(w->WindowStateCode(), 0);
+        m_clock.advanceSeconds(21);
+        QVERIFY(closeModal("frmDone"));
+        QTRY_COMPARE(w->WindowStateCode(), 1);
+    }
+
+    void previousStepsBack()
+    {
+        makeWindow();
+        startSessionByRestore();
+        QCOMPARE(LoadedStretch, 2);
+        QTest::mouseClick(w->cmdPrev, Qt::LeftButton);
+        QCOMPARE(LoadedStretch, 1);
+        QTest::mouseClick(w->cmdPrev, Qt::LeftButton);
+        QCOMPARE(LoadedStretch, 3);
+        QVERIFY(w->cmdPrev->hasFocus() || !w->isActiveWindow());
+    }
+
+    void aDeactivationDuringTheEndPointWaitStartsTheStretchOver()
+    {
+        // A slow animation: one loop takes about two seconds, so the wait is seen.
+        makeWindow(3, 10);
+        startSessionByRestore();
+        m_clock.advanceSeconds(21);
+        QTRY_VERIFY(w->WaitingForEnd);
+        QCOMPARE(StretchesShown, 1);
+        w->ActivationChange(0x1C, 0);
+        QVERIFY(!w->fliAni->playing());
+        QVERIFY(!w->tmrNext->isEnabled());
+        QTRY_COMPARE(StretchesShown, 0);
+        QVERIFY(!w->WaitingForEnd);
+        QCOMPARE(LoadedStretch, 2);
+
+        m_clock.advanceSeconds(5);
+        w->ActivationChange(0x1C, 1);
+        QVERIFY(w->fliAni->playing());
+        QVERIFY(w->tmrNext->isEnabled());
+        QCOMPARE(AniStartTime, Timer(m_clock));
+    }
+
+    void reactivationWithAnotherFormOpenDoesNotRestart_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("the prompt") << 0;
+        QTest::newRow("the notice") << 1;
+        QTest::newRow("the options") << 2;
+        QTest::newRow("the start form") << 3;
+    }
+    void reactivationWithAnotherFormOpenDoesNotRestart()
+    {
+        QFETCH(int, which);
+        makeWindow();
+        startSessionByRestore();
+        w->ActivationChange(0x1C, 0);
+        bool *flags[] = {&ControlLoaded, &DoneLoaded, &OptionsLoaded, &SplashLoaded};
+        *flags[which] = true;
+        w->ActivationChange(0x1C, 1);
+        *flags[which] = false;
+        QVERIFY(!w->fliAni->playing());
+        QVERIFY(!w->tmrNext->isEnabled());
+    }
+
+    void aRunThatBeganByWaitingOnlyArmsOnTheFirstTick()
+    {
+        NextTimerArmed = false;
+        makeWindow();
+        w->setWindowState(Qt::WindowMinimized);
+        w->tmrNext->setEnabled(true);
+        QTRY_VERIFY(NextTimerArmed);
+        QVERIFY(!w->tmrNext->isEnabled());
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(tempFiles().isEmpty());
+    }
+
+    void aStretchAcrossMidnightEndsOnTheTickAfterTheReset()
+    {
+        makeWindow();
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 55)));
+        startSessionByRestore();
+        QCOMPARE(AniStartTime, 86395.0);
+        m_clock.set(QDateTime(QDate(2026, 3, 3), QTime(0, 0, 3)));
+        QTRY_COMPARE(AniStartTime, 3.0 - 20.0);
+        QCOMPARE(LoadedStretch, 2);
+        m_clock.advanceMs(500);
+        QTRY_COMPARE(LoadedStretch, 3);
+    }
+
+    void closingTheWindowIsExitAndLeavesNoTemporaryFile_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("the system menu's close") << 0;
+        QTest::newRow("E&xit Kinetra") << 1;
+        QTest::newRow("Esc, the cancel button") << 2;
+    }
+    void closingTheWindowIsExitAndLeavesNoTemporaryFile()
+    {
+        QFETCH(int, how);
+        makeWindow();
+        startSessionByRestore();
+        QCOMPARE(tempFiles().size(), 1);
+        if (how == 0)
+            w->close();
+        else if (how == 1)
+            QTest::mouseClick(w->cmdQuit, Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(tempFiles().isEmpty());
+        QCOMPARE(LoadedStretch, 0);
+    }
+
+    void endThisSessionMinimises()
+    {
+        makeWindow();
+        startSessionByRestore();
+        QTest::mouseClick(w->cmdDone, Qt::LeftButton);
+        QCOMPARE(w->WindowStateCode(), 1);
+        QVERIFY(!w->tmrNext->isEnabled());
+        QVERIFY(w->tmrPop->isEnabled());
+        QVERIFY(!w->fliAni->playing());
+    }
+
+    void helpWithoutItsFile()
+    {
+        makeWindow();
+        QTimer::singleShot(0, this, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Couldn't locate the help file."));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Kinetra"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            box->accept();
+        });
+        QTest::mouseClick(w->cmdHelp, Qt::LeftButton);
+        QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemHand")});
+        QVERIFY(!HelpOpened);
+    }
+
+    void helpOpensAndClosesWithTheWindow()
+    {
+        QFile help(m_program.filePath(QStringLiteral("KINETRA.HLP")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<html><body><h1>Kinetra</h1></body></html>");
+        help.close();
+        makeWindow();
+        QTest::mouseClick(w->cmdHelp, Qt::LeftButton);
+        QVERIFY(HelpOpened);
+        QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+        w->close();
+        QVERIFY(!HelpWindow() || !HelpWindow()->isVisible());
+    }
+
+    void optionsPausesAndResumes()
+    {
+        makeWindow();
+        startSessionByRestore();
+        bool pausedMeanwhile = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            QVERIFY(m && m->objectName() == QLatin1String("frmOptions"));
+            pausedMeanwhile = !w->fliAni->playing() && !w->tmrNext->isEnabled() && OptionsLoaded;
+            m->close();
+        });
+        m_clock.advanceSeconds(15);
+        QTest::mouseClick(w->cmdOptions, Qt::LeftButton);
+        QVERIFY(pausedMeanwhile);
+        QVERIFY(w->fliAni->playing());
+        QVERIFY(w->tmrNext->isEnabled());
+        QCOMPARE(AniStartTime, Timer(m_clock));
+    }
+
+    void aSecondCopyRestoresTheWaitingWindowAndStartsASession()
+    {
+        makeWindow();
+        w->setWindowState(Qt::WindowMinimized);
+        w->SecondCopyStarted();
+        QCOMPARE(w->WindowStateCode(), 0);
+        QVERIFY(LoadedStretch != 0);
+        QVERIFY(w->tmrNext->isEnabled());
+        QVERIFY(m_desktop.activated.contains(w->handle()));
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "test_mainmenu.moc"

@@ -1,0 +1,334 @@
+// The break schedule driven tick by tick with a fake clock and a fake main window.
+#include "answerlog.h"
+#include "fakes.h"
+#include "formsglobals.h"
+#include "globals.h"
+#include "schedule.h"
+#include "settings.h"
+
+#include <QFile>
+#include <QQueue>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+class FakeHost final : public IScheduleHost
+{
+public:
+    QQueue<int16_t> answers; // what the prompt answers, in turn
+    int prompts = 0;
+    int sessions = 0;
+    int sessionEnds = 0;
+    int shownNormal = 0;
+    bool nextTimer = true;
+    void setNextTimerEnabled(bool enabled) override { nextTimer = enabled; }
+    void endSessionForMinimise() override { ++sessionEnds; }
+    void startSession() override { ++sessions; }
+    void showPrompt() override
+    {
+        ++prompts;
+        PromptChoice = answers.isEmpty() ? int16_t(7) : answers.dequeue();
+    }
+    void showNormalAndActivate() override { ++shownNormal; }
+    WindowHandle handle() const override { return 0x500; }
+};
+
+QDateTime at(int day, int h, int m, int s)
+{
+    return QDateTime(QDate(2026, 3, 2).addDays(day), QTime(h, m, s));
+}
+} // namespace
+
+class TestSchedule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    FakeHost *m_host = nullptr;
+    BreakSchedule *m_schedule = nullptr;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+
+    // Ticks every 10 s from now until `until` (inclusive); returns the number of prompts raised.
+    int tickUntil(const QDateTime &until)
+    {
+        const int before = m_host->prompts;
+        while (m_clock.now() < until) {
+            m_clock.advanceSeconds(10);
+            if (m_clock.now() > until)
+                m_clock.set(until);
+            if (m_schedule->tmrPop->isEnabled())
+                m_schedule->Tick();
+        }
+        return m_host->prompts - before;
+    }
+
+    void minimiseAt(const QDateTime &t)
+    {
+        m_clock.set(t);
+        m_schedule->Resize(1);
+    }
+
+    QByteArray log() const
+    {
+        QFile f(AnswerLogPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobals();
+        DebugMode = false;
+        DoneLoaded = false;
+        LastWindowState = 0;
+        MinutesToBreak = 0;
+        gSettings = SettingsRecord();
+        gSettings.Warning = FlagFalse;
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath(LOG_FILE));
+        ProgramDir = WriteDir = m_dir.path();
+        m_sound = FakeSound();
+        m_desktop = FakeDesktop();
+        m_host = new FakeHost;
+        m_schedule = new BreakSchedule(*m_host, services());
+        m_schedule->tmrPop->setInterval(10000);
+    }
+
+    void cleanup()
+    {
+        delete m_schedule;
+        delete m_host;
+    }
+
+    void minimiseTakesATimeBaseAndWaits()
+    {
+        minimiseAt(at(0, 10, 0, 0));
+        QCOMPARE(m_host->sessionEnds, 1);
+        QCOMPARE(BaseTime, 10 * 3600);
+        QVERIFY(BaseDay > 0);
+        QCOMPARE(MinutesToBreak, gSettings.Interval);
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(m_schedule->tmrPop->interval(), 10000);
+        QVERIFY(!m_host->nextTimer);
+    }
+
+    void dueOnlyAfterTheWholeInterval_data()
+    {
+        QTest::addColumn<QDateTime>("base");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QDateTime>("lastNotDue");
+        QTest::newRow("30 minutes from 10:00:00 are not up at 10:30:00")
+            << at(0, 10, 0, 0) << 30 << at(0, 10, 30, 0);
+        QTest::newRow("across midnight: 23:50:00 plus 30 minutes") << at(0, 23, 50, 0) << 30 << at(1, 0, 20, 0);
+        QTest::newRow("a base taken at exactly midnight") << at(1, 0, 0, 0) << 30 << at(1, 0, 30, 0);
+        QTest::newRow("999 minutes") << at(0, 6, 0, 0) << 999 << at(0, 6, 0, 0).addSecs(999 * 60);
+    }
+    void dueOnlyAfterTheWholeInterval()
+    {
+        QFETCH(QDateTime, base);
+        QFETCH(int, interval);
+        QFETCH(QDateTime, lastNotDue);
+        gSettings.Interval = static_cast<int16_t>(interval);
+        minimiseAt(base);
+        QCOMPARE(tickUntil(lastNotDue), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+    }
+
+    void answersSetTheNextWait_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("delay one minute") << 3 << 1;
+        QTest::newRow("delay five minutes") << 4 << 5;
+        QTest::newRow("cancel this break") << 6 << 30;
+        QTest::newRow("no answer") << 7 << 30;
+    }
+    void answersSetTheNextWait()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, minutes);
+        m_desktop.active = 0x77;
+        m_host->answers << int16_t(answer);
+        minimiseAt(at(0, 10, 0, 0));
+        // The prompt is answered at 10:31:15: the new wait counts from then.
+        m_clock.set(at(0, 10, 31, 15));
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+        QCOMPARE(MinutesToBreak, minutes);
+        QCOMPARE(BaseTime, 10 * 3600 + 31 * 60 + 15);
+        QCOMPARE(PrevActiveWindow, WindowHandle(0));
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(tickUntil(at(0, 10, 31, 15).addSecs(minutes * 60)), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 2);
+    }
+
+    void beginStartsTheSessionAndGivesTheWindowBackAfterIt()
+    {
+        m_desktop.active = 0x77;
+        m_host->answers << 1;
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.set(at(0, 10, 30, 1));
+        m_schedule->Tick();
+        QCOMPARE(m_host->shownNormal, 1);
+        QVERIFY(!m_schedule->tmrPop->isEnabled());
+        QCOMPARE(PrevActiveWindow, WindowHandle(0x77));
+
+        // The session ends: the window is minimised and 100 ms later the user's window is active again.
+        m_schedule->Resize(0);
+        m_clock.set(at(0, 10, 35, 0));
+        m_schedule->Resize(1);
+        QCOMPARE(m_schedule->tmrPop->interval(), 100);
+        m_schedule->Tick();
+        QCOMPARE(m_desktop.activated, QVector<WindowHandle>{0x77});
+        QCOMPARE(PrevActiveWindow, WindowHandle(0));
+        QCOMPARE(m_schedule->tmrPop->interval(), 10000);
+        QCOMPARE(m_host->prompts, 1);
+        // The next break counts from the minimise.
+        QCOMPARE(tickUntil(at(0, 11, 5, 0)), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 2);
+    }
+
+    void aRepeatedMinimiseNeverLeavesTheTimerAtTheFocusRestoreInterval()
+    {
+        PrevActiveWindow = 0x77;
+        minimiseAt(at(0, 10, 0, 0));
+        m_schedule->Resize(0);
+        minimiseAt(at(0, 10, 1, 0));
+        m_schedule->Tick();
+        QCOMPARE(m_schedule->tmrPop->interval(), 10000);
+    }
+
+    void noActiveWindowMeansNoFocusRestore()
+    {
+        m_desktop.active = 0;
+        m_host->answers << 1;
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.set(at(0, 10, 30, 1));
+        m_schedule->Tick();
+        m_schedule->Resize(0);
+        m_schedule->Resize(1);
+        QCOMPARE(m_schedule->tmrPop->interval(), 10000);
+        QCOMPARE(m_schedule->SavedPopInterval, 0);
+        QVERIFY(m_desktop.activated.isEmpty());
+    }
+
+    void restoringByHandStartsASession()
+    {
+        minimiseAt(at(0, 10, 0, 0));
+        m_schedule->Resize(0);
+        QCOMPARE(m_host->sessions, 1);
+        QVERIFY(!m_schedule->tmrPop->isEnabled());
+        // Normal after normal (a plain resize) starts nothing.
+        m_schedule->Resize(0);
+        QCOMPARE(m_host->sessions, 1);
+    }
+
+    void aLongAbsenceIsDueAtOnce()
+    {
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.set(at(2, 9, 0, 0));
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+    }
+
+    void theClockSetBackADayWaitsForTheBaseDay()
+    {
+        minimiseAt(at(1, 10, 0, 0));
+        m_clock.set(at(0, 12, 0, 0));
+        QCOMPARE(tickUntil(at(0, 23, 59, 59)), 0);
+        // Back on the base day the wait counts as usual.
+        m_clock.set(at(1, 10, 30, 1));
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+    }
+
+    void diagnosticModePromptsOnEveryTick()
+    {
+        DebugMode = true;
+        m_host->answers << 3 << 3 << 3;
+        minimiseAt(at(0, 10, 0, 0));
+        for (int i = 0; i < 3; ++i) {
+            m_clock.advanceSeconds(4);
+            m_schedule->Tick();
+        }
+        QCOMPARE(m_host->prompts, 3);
+    }
+
+    void anOpenNoticeBlocksTheTick()
+    {
+        minimiseAt(at(0, 10, 0, 0));
+        m_host->nextTimer = true;
+        DoneLoaded = true;
+        m_clock.set(at(0, 11, 0, 0));
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 0);
+        QVERIFY(m_host->nextTimer);
+        DoneLoaded = false;
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+    }
+
+    void anAnswerOutsideTheTableLeavesTheScheduleOff()
+    {
+        m_host->answers << 0;
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.set(at(0, 10, 30, 1));
+        m_schedule->Tick();
+        QVERIFY(!m_schedule->tmrPop->isEnabled());
+        QCOMPARE(m_host->shownNormal, 0);
+    }
+
+    void everyPromptIsLoggedWithItsAnswer()
+    {
+        m_host->answers << 1 << 4 << 6;
+        minimiseAt(at(0, 10, 0, 0));
+        for (int i = 0; i < 3; ++i) {
+            m_clock.advanceSeconds(3600);
+            m_schedule->tmrPop->setEnabled(true);
+            m_schedule->Tick();
+        }
+        const QByteArray bytes = log();
+        QCOMPARE(bytes.size(), 24);
+        QCOMPARE(int(bytes[6]), 1);
+        QCOMPARE(int(bytes[14]), 4);
+        QCOMPARE(int(bytes[22]), 6);
+    }
+
+    void theWarningSound_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("on, with a sound device") << true << 1 << QStringList{QStringLiteral("SystemAsterisk")} << 0;
+        QTest::newRow("on, without a sound device: the beep") << true << 0 << QStringList() << 1;
+        QTest::newRow("off") << false << 1 << QStringList() << 0;
+    }
+    void theWarningSound()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, devices);
+        gSettings.WarningSound = on ? FlagTrue : FlagFalse;
+        m_sound.devices = devices;
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.set(at(0, 10, 30, 1));
+        m_schedule->Tick();
+        QTEST(m_sound.played, "played");
+        QTEST(m_sound.beeps, "beeps");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchedule)
+#include "test_schedule.moc"

@@ -1,0 +1,80 @@
+// One copy per user: the second start signals the first and ends.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+    QString probe() const { return QStringLiteral(KINETRA_INSTANCE_PROBE); }
+
+    QProcess *start(const QString &dir, const QStringList &extra = {})
+    {
+        auto *p = new QProcess(this);
+        p->start(probe(), QStringList{dir} + extra);
+        return p;
+    }
+
+private slots:
+    void twoCopiesStartedTogetherLeaveOne()
+    {
+        for (int round = 0; round < 5; ++round) {
+            QTemporaryDir dir;
+            QProcess *a = start(dir.path());
+            QProcess *b = start(dir.path());
+            QVERIFY(a->waitForFinished(10000));
+            QVERIFY(b->waitForFinished(10000));
+            const QString outA = QString::fromLatin1(a->readAllStandardOutput());
+            const QString outB = QString::fromLatin1(b->readAllStandardOutput());
+            const QString both = outA + outB;
+            QCOMPARE(both.count(QStringLiteral("primary")), 1);
+            QCOMPARE(both.count(QStringLiteral("secondary")), 1);
+            // The running copy was told about the second start.
+            QVERIFY2(both.contains(QStringLiteral("activated")), qPrintable(both));
+        }
+    }
+
+    void theSecondCopyTouchesNoFile()
+    {
+        QTemporaryDir dir;
+        QProcess *first = start(dir.path());
+        QVERIFY(first->waitForReadyRead(5000));
+        QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QFileInfo socket(dir.filePath(QStringLiteral("kinetra.socket")));
+        const QDateTime modified = socket.lastModified();
+
+        QProcess *second = start(dir.path());
+        QVERIFY(second->waitForFinished(5000));
+        QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("secondary"));
+        // The running copy may already have ended and taken its socket along;
+        // nothing new may have appeared, and the socket was not replaced.
+        for (const QString &entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY2(before.contains(entry), qPrintable(entry));
+        socket.refresh();
+        if (socket.exists())
+            QCOMPARE(QFileInfo(socket.filePath()).lastModified(), modified);
+        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(first->readAllStandardOutput().contains("activated"));
+    }
+
+    void aStaleSocketDoesNotStopTheNextStart()
+    {
+        QTemporaryDir dir;
+        QProcess *crashed = start(dir.path(), {QStringLiteral("crash")});
+        QVERIFY(crashed->waitForFinished(5000));
+        QVERIFY(crashed->exitStatus() == QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kinetra.socket"))));
+
+        QProcess *next = start(dir.path());
+        QVERIFY(next->waitForReadyRead(5000));
+        QCOMPARE(next->readLine().trimmed(), QByteArray("primary"));
+        next->kill();
+        next->waitForFinished(5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_singleinstance.moc"

@@ -1,0 +1,233 @@
+// The start-up routine with fake services and a fake forms side.
+#include "catalogue.h"
+#include "error.h"
+#include "exercisefixture.h"
+#include "fakes.h"
+#include "globals.h"
+#include "routines.h"
+#include "settings.h"
+#include "singleinstance.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+class FakeForms final : public IStartupForms
+{
+public:
+    QStringList calls;
+    int16_t startFormChoice = 0;
+    bool canBegin = true;
+    bool failLoading = false;
+    void loadMainWindow() override
+    {
+        calls << QStringLiteral("load");
+        if (failLoading)
+            throw KinetraError(QStringLiteral("the main window could not be made"));
+    }
+    int16_t showStartForm() override
+    {
+        calls << QStringLiteral("start form");
+        return startFormChoice;
+    }
+    bool beginNow() override
+    {
+        calls << QStringLiteral("begin");
+        return canBegin;
+    }
+    void waitMinimised() override { calls << QStringLiteral("wait"); }
+    void activationRequested() override { calls << QStringLiteral("activated"); }
+};
+
+struct Message
+{
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+};
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_instance;
+    FakeClock m_clock;
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    FakeForms m_forms;
+    QVector<Message> m_messages;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+
+    // Answers every message box the start-up shows, recording it.
+    void answerMessages()
+    {
+        QTimer *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_messages.append({box->text(), box->icon(), box->windowTitle()});
+                box->accept();
+            }
+        });
+        t->start(10);
+    }
+
+    int run(const QStringList &arguments)
+    {
+        StartupOptions options;
+        options.arguments = arguments;
+        options.programDir = m_program.path();
+        options.instanceDirectory = m_instance.path();
+        return Startup(options, services(), m_forms);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_program.isValid() && m_instance.isValid());
+        QDir(m_program.path()).removeRecursively();
+        QDir().mkpath(m_program.path());
+        m_forms = FakeForms();
+        m_sound = FakeSound();
+        m_display = FakeDisplay();
+        m_messages.clear();
+        DebugMode = StartupMode = false;
+        answerMessages();
+    }
+
+    void cleanup()
+    {
+        // Each run keeps its channel open; close it so the next run starts afresh.
+        qDeleteAll(qApp->findChildren<SingleInstance *>());
+        qDeleteAll(findChildren<QTimer *>());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void noExerciseFileEndsWithTheMessage()
+    {
+        QCOMPARE(run({}), 1);
+        QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemHand")});
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QStringLiteral("There are no stretches on the disk."));
+        QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Kinetra"));
+        QVERIFY(m_forms.calls.isEmpty());
+    }
+
+    void theDisplayCheck_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("16 colours as 4 planes of 1 bit") << 1 << 4 << "" << true;
+        QTest::newRow("16 colours as 1 plane of 4 bits") << 4 << 1 << "" << true;
+        QTest::newRow("256 colours") << 8 << 1 << "" << false;
+        QTest::newRow("true colour") << 24 << 1 << "" << false;
+        QTest::newRow("16 colours with the start-up switch") << 4 << 1 << "-STARTUP" << false;
+    }
+    void theDisplayCheck()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, planes);
+        QFETCH(QString, arguments);
+        QFETCH(bool, refused);
+        WriteExercise(m_program.path(), 1);
+        m_display.bits = bits;
+        m_display.planeCount = planes;
+        const int code = run(arguments.isEmpty() ? QStringList() : QStringList{arguments});
+        if (refused) {
+            QCOMPARE(code, 1);
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages[0].text, QStringLiteral("A 256 color display is recommended for using Kinetra."));
+            QCOMPARE(m_messages[0].icon, QMessageBox::Information);
+            QVERIFY(m_forms.calls.isEmpty());
+        } else {
+            QCOMPARE(code, -1);
+            QVERIFY(m_messages.isEmpty());
+        }
+    }
+
+    void theSwitches_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("startup");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("none") << QStringList() << false << false;
+        QTest::newRow("start-up in lower case") << QStringList{"-startup"} << true << false;
+        QTest::newRow("start-up inside a longer argument") << QStringList{"x-StartUpNow"} << true << false;
+        QTest::newRow("diagnostic mode") << QStringList{"-qwm"} << false << true;
+        QTest::newRow("both, in one argument") << QStringList{"-QWM-STARTUP"} << true << true;
+        QTest::newRow("both, apart") << QStringList{"-Qwm", "-Startup"} << true << true;
+        QTest::newRow("split across two arguments does not count") << QStringList{"-STA", "RTUP"} << false << false;
+    }
+    void theSwitches()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, startup);
+        WriteExercise(m_program.path(), 1);
+        QCOMPARE(run(arguments), -1);
+        QCOMPARE(StartupMode, startup);
+        QTEST(DebugMode, "debug");
+        // The start-up switch skips the start form and waits minimised.
+        const QStringList expected = startup ? QStringList{"load", "wait"} : QStringList{"load", "start form", "wait"};
+        QCOMPARE(m_forms.calls, expected);
+    }
+
+    void choosingToBegin()
+    {
+        WriteExercise(m_program.path(), 1);
+        m_forms.startFormChoice = 1;
+        QCOMPARE(run({}), -1);
+        QCOMPARE(m_forms.calls, (QStringList{"load", "start form", "begin"}));
+        QVERIFY(NextTimerArmed);
+        QCOMPARE(PromptChoice, 0);
+    }
+
+    void choosingToBeginWithNothingToShowEndsSilently()
+    {
+        WriteExercise(m_program.path(), 1, 0);
+        m_forms.startFormChoice = 1;
+        m_forms.canBegin = false;
+        QCOMPARE(run({}), 0);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void anUnexpectedFailureIsAnErrorAtStartUp()
+    {
+        WriteExercise(m_program.path(), 1);
+        m_forms.failLoading = true;
+        QCOMPARE(run({}), 1);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QStringLiteral("Error at Start Up the main window could not be made"));
+        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+    }
+
+    void settingsAndCatalogueAreLoaded()
+    {
+        WriteExercise(m_program.path(), 1);
+        WriteExercise(m_program.path(), 5);
+        QDir().mkpath(WindowsDir());
+        QFile ini(WindowsDir() + INI_NAME);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Setup]\nInterval=45\nNumStretches=2\n");
+        ini.close();
+        QCOMPARE(run({QStringLiteral("-startup")}), -1);
+        QCOMPARE(IniPath, WindowsDir() + QStringLiteral("Kinetra.INI"));
+        QCOMPARE(gSettings.Interval, 45);
+        QCOMPARE(gSettings.NumStretches, 2);
+        QCOMPARE(Stripped(Stretches[5].Title), QStringLiteral("Exercise 5"));
+        QCOMPARE(ProgramDir, m_program.path());
+        QCOMPARE(WriteDir, m_program.path());
+        QFile::remove(ini.fileName());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

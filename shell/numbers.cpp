@@ -1,7 +1,39 @@
 #include "numbers.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+
+namespace {
+// Whether a number that does not fit a double is too small rather than too large:
+// its first significant digit stands below the units.
+bool belowRange(const QByteArray &number)
+{
+    qsizetype i = (number.startsWith('-') || number.startsWith('+')) ? 1 : 0;
+    qint64 power = 0; // of the first significant digit
+    bool significant = false;
+    bool fraction = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            fraction = true;
+        } else if (!significant && number[i] == '0') {
+            if (fraction)
+                --power;
+        } else if (!significant) {
+            significant = true;
+            power = fraction ? power - 1 : 0;
+        } else if (!fraction) {
+            ++power;
+        }
+    }
+    qint64 exponent = 0;
+    const bool negative = i + 1 < number.size() && number[i + 1] == '-';
+    for (qsizetype j = i + 1; j < number.size(); ++j)
+        if (std::isdigit(static_cast<unsigned char>(number[j])))
+            exponent = std::min<qint64>(exponent * 10 + (number[j] - '0'), qint64(1) << 40);
+    return power + (negative ? -exponent : exponent) < 0;
+}
+} // namespace
 
 double Val(const QString &text)
 {
@@ -38,11 +70,15 @@ double Val(const QString &text)
             end = j;
     }
     bool ok = false;
-    const double v = s.mid(start, end - start).toDouble(&ok);
+    const QByteArray number = s.mid(start, end - start);
+    const double v = number.toDouble(&ok);
     if (ok)
         return v;
-    // Only an exponent too large for a double fails here.
-    return s[start] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    // Only a number beyond a double's range fails here: too small is 0, too large infinite.
+    const bool negative = s[start] == '-';
+    if (belowRange(number))
+        return negative ? -0.0 : 0.0;
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 std::optional<int16_t> RoundToInt16(double value)

@@ -50,6 +50,9 @@ void TestNumbers::val_data()
     QTest::newRow("a blank inside the number ends it") << "1 2" << 1.0;
     QTest::newRow("an exponent too small for a double is 0") << "1e-400" << 0.0;
     QTest::newRow("a negative number too small for a double is 0") << "-1e-400" << 0.0;
+    QTest::newRow("a fraction too small for a double is 0") << "0.0012e-400" << 0.0;
+    QTest::newRow("many digits and a negative exponent still too large are infinite")
+        << "1" + QString(400, u'0') + "e-5" << Inf;
     QTest::newRow("an exponent too large for a double is infinite") << "1e400" << Inf;
     QTest::newRow("a negative number too large for a double is minus infinity") << "-1e400" << -Inf;
 }

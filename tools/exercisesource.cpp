@@ -1,0 +1,234 @@
+#include "exercisesource.h"
+
+#include "error.h"
+#include "gifwriter.h"
+
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+#include <functional>
+
+namespace {
+double easing(double t)
+{
+    return 0.5 - 0.5 * std::cos(M_PI * t);
+}
+
+struct Parser
+{
+    QString fileName;
+    int lineNumber = 0;
+
+    [[noreturn]] void fail(const QString &what) const
+    {
+        throw KinetraError(QStringLiteral("%1:%2: %3").arg(fileName).arg(lineNumber).arg(what));
+    }
+    double number(const QString &text, const QString &what) const
+    {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            fail(QStringLiteral("%1 is not a number: \"%2\"").arg(what, text.trimmed()));
+        return v;
+    }
+};
+} // namespace
+
+ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fileName)
+{
+    ExerciseSource source;
+    Parser parser{fileName};
+    QHash<QString, Pose> poses;
+    QHash<QString, QList<std::pair<int, double>>> settings; // joint values in the order given
+    QHash<QString, QString> bases;
+    QStringList poseOrder;
+    QStringList instructionLines;
+    struct Step
+    {
+        QString pose;
+        double move, hold;
+        int line;
+    };
+    QList<Step> steps;
+    bool haveTitle = false;
+
+    QString section;
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (const QString &raw : lines) {
+        ++parser.lineNumber;
+        QString line = raw;
+        line.remove(u'\r');
+        if (section == QLatin1String("instructions") && !line.trimmed().startsWith(u'[')) {
+            instructionLines << line.trimmed();
+            continue;
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                parser.fail(QStringLiteral("a section heading ends with \"]\""));
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            if (section.startsWith(QLatin1String("pose "))) {
+                const QString name = section.mid(5).trimmed();
+                if (poses.contains(name))
+                    parser.fail(QStringLiteral("the pose \"%1\" is described twice").arg(name));
+                poses.insert(name, Pose());
+                poseOrder << name;
+            } else if (section != QLatin1String("exercise") && section != QLatin1String("instructions") &&
+                       section != QLatin1String("sequence")) {
+                parser.fail(QStringLiteral("unknown section [%1]").arg(section));
+            }
+            continue;
+        }
+        if (section.isEmpty())
+            parser.fail(QStringLiteral("text before the first section"));
+
+        if (section == QLatin1String("sequence")) {
+            const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (f.size() != 3)
+                parser.fail(QStringLiteral("a sequence line is: pose move-seconds hold-seconds"));
+            const double move = parser.number(f[1], QStringLiteral("the move time"));
+            const double hold = parser.number(f[2], QStringLiteral("the hold time"));
+            if (move < 0 || hold < 0 || move > 60 || hold > 60)
+                parser.fail(QStringLiteral("move and hold times are 0 to 60 seconds"));
+            steps.append({f[0].toLower(), move, hold, parser.lineNumber});
+            continue;
+        }
+
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            parser.fail(QStringLiteral("expected \"key = value\""));
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+
+        if (section == QLatin1String("exercise")) {
+            if (key == QLatin1String("title")) {
+                source.title = value;
+                haveTitle = true;
+            } else if (key == QLatin1String("seconds")) {
+                source.seconds = parser.number(value, QStringLiteral("seconds"));
+                if (source.seconds <= 0 || source.seconds > 3600)
+                    parser.fail(QStringLiteral("seconds is more than 0 and at most 3600"));
+            } else if (key == QLatin1String("playback")) {
+                const double p = parser.number(value, QStringLiteral("playback"));
+                if (p != std::floor(p) || p < 1 || p > 32767)
+                    parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
+                source.playback = int(p);
+            } else if (key == QLatin1String("view")) {
+                if (value.compare(QLatin1String("front"), Qt::CaseInsensitive) == 0)
+                    source.scene.view = View::Front;
+                else if (value.compare(QLatin1String("side"), Qt::CaseInsensitive) == 0)
+                    source.scene.view = View::Side;
+                else
+                    parser.fail(QStringLiteral("view is front or side"));
+            } else if (key == QLatin1String("posture")) {
+                if (value.compare(QLatin1String("seated"), Qt::CaseInsensitive) == 0)
+                    source.scene.posture = Posture::Seated;
+                else if (value.compare(QLatin1String("standing"), Qt::CaseInsensitive) == 0)
+                    source.scene.posture = Posture::Standing;
+                else
+                    parser.fail(QStringLiteral("posture is seated or standing"));
+            } else if (key == QLatin1String("desk")) {
+                source.scene.desk = value.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
+            } else {
+                parser.fail(QStringLiteral("unknown key \"%1\"").arg(key));
+            }
+            continue;
+        }
+
+        // A pose: joint values, and optionally the pose it starts from.
+        const QString pose = section.mid(5).trimmed();
+        if (key == QLatin1String("from")) {
+            bases.insert(pose, value.toLower());
+            continue;
+        }
+        const int joint = Pose::jointIndex(key);
+        if (joint < 0)
+            parser.fail(QStringLiteral("unknown joint \"%1\"; the joints are %2")
+                            .arg(key, Pose::jointNames().join(QStringLiteral(", "))));
+        settings[pose].append({joint, parser.number(value, key)});
+    }
+
+    if (!haveTitle || source.title.isEmpty())
+        throw KinetraError(QStringLiteral("%1: the exercise has no title").arg(fileName));
+    // Paragraphs are kept apart by a blank line in the source and joined into running text.
+    QStringList paragraphs{QString()};
+    for (const QString &l : instructionLines) {
+        if (l.isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs << QString();
+        } else {
+            paragraphs.last() += (paragraphs.last().isEmpty() ? QString() : QStringLiteral(" ")) + l;
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    source.instructions = paragraphs.join(QLatin1Char(' '));
+    if (source.instructions.isEmpty())
+        throw KinetraError(QStringLiteral("%1: the exercise has no instructions").arg(fileName));
+
+    // Resolve each pose from the neutral one or its base, guarding against cycles.
+    const Pose neutral = Pose::neutral(source.scene.view, source.scene.posture);
+    QHash<QString, Pose> resolved;
+    std::function<Pose(const QString &, int)> resolve = [&](const QString &name, int depth) -> Pose {
+        if (name == QLatin1String("rest") && !poses.contains(name))
+            return neutral;
+        if (!poses.contains(name))
+            throw KinetraError(QStringLiteral("%1: no pose named \"%2\"").arg(fileName, name));
+        if (depth > 32)
+            throw KinetraError(
+                QStringLiteral("%1: the poses start from each other in a circle").arg(fileName));
+        if (resolved.contains(name))
+            return resolved[name];
+        Pose p = bases.contains(name) ? resolve(bases[name], depth + 1) : neutral;
+        for (const auto &[joint, value] : settings.value(name))
+            p.v[joint] = value;
+        resolved.insert(name, p);
+        return p;
+    };
+    for (const Step &s : steps)
+        source.keyframes.append({s.pose, resolve(s.pose, 0), s.move, s.hold});
+    if (source.keyframes.size() < 2)
+        throw KinetraError(QStringLiteral("%1: the sequence needs at least two poses").arg(fileName));
+    if (source.loopSeconds() < 0.5)
+        throw KinetraError(QStringLiteral("%1: the sequence lasts less than half a second").arg(fileName));
+    return source;
+}
+
+double ExerciseSource::loopSeconds() const
+{
+    double total = 0;
+    for (const Keyframe &k : keyframes)
+        total += k.moveSeconds + k.holdSeconds;
+    return total;
+}
+
+Pose ExerciseSource::poseAt(double t) const
+{
+    // Each keyframe is reached by its move from the keyframe before (the last
+    // one for the first), then held. The loop starts at the first pose's hold.
+    const qsizetype n = keyframes.size();
+    double at = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Keyframe &k = keyframes[i];
+        if (t < at + k.holdSeconds)
+            return k.value;
+        at += k.holdSeconds;
+        const Keyframe &next = keyframes[(i + 1) % n];
+        if (t < at + next.moveSeconds)
+            return Pose::blend(k.value, next.value, easing((t - at) / next.moveSeconds));
+        at += next.moveSeconds;
+    }
+    return keyframes.first().value;
+}
+
+QByteArray RenderAnimation(const ExerciseSource &source)
+{
+    GifWriter gif(FrameSize, FrameSize, FigurePalette());
+    const int frames = std::max(2, int(std::lround(source.loopSeconds() * 100 / FrameDelayCs)));
+    const double step = source.loopSeconds() / frames;
+    for (int i = 0; i < frames; ++i)
+        gif.addFrame(renderFrame(source.scene, source.poseAt(i * step)), FrameDelayCs);
+    return gif.encode();
+}

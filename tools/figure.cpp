@@ -1,0 +1,380 @@
+#include "figure.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+// Proportions in pixels of a 240-pixel frame.
+constexpr double FloorY = 222;
+constexpr double HeadRadius = 15;
+constexpr double NeckLength = 10;
+constexpr double LowerTorso = 30;
+constexpr double UpperTorso = 32;
+constexpr double UpperArm = 32;
+constexpr double Forearm = 28;
+constexpr double Thigh = 44;
+constexpr double Shin = 43;
+constexpr double Foot = 17;
+constexpr double SeatY = FloorY - 9 - Shin; // the pelvis when seated
+
+const char *const jointNameTable[Pose::Count] = {
+    "lean",      "curl",   "neck",   "turn",  "lookx",     "looky",  "eyes",   "shrug", "breath",
+    "lshoulder", "lelbow", "lwrist", "lhand", "rshoulder", "relbow", "rwrist", "rhand", "lhip",
+    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy"};
+
+constexpr double radians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+// Screen direction of an angle measured from straight down, positive towards the right.
+QPointF dir(double degrees)
+{
+    return {std::sin(radians(degrees)), std::cos(radians(degrees))};
+}
+
+QPointF perpendicular(QPointF p)
+{
+    return {-p.y(), p.x()};
+}
+
+class Painter
+{
+public:
+    Painter(QPainter &p, const QColor &background) : m_p(p), m_background(background) {}
+    const QColor &background() const { return m_background; }
+
+    // A limb with a thin outline in the background colour, so that a limb in
+    // front of the body stays readable.
+    void limb(QPointF a, QPointF b, double width, const QColor &colour)
+    {
+        capsule(a, b, width + 3.5, m_background);
+        capsule(a, b, width, colour);
+    }
+    void capsule(QPointF a, QPointF b, double width, const QColor &colour)
+    {
+        m_p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        m_p.drawLine(a, b);
+    }
+    void disc(QPointF c, double r, const QColor &colour)
+    {
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(colour);
+        m_p.drawEllipse(c, r, r);
+    }
+    void rect(const QRectF &r, const QColor &colour, double radius = 2)
+    {
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(colour);
+        m_p.drawRoundedRect(r, radius, radius);
+    }
+    QPainter &raw() { return m_p; }
+
+private:
+    QPainter &m_p;
+    QColor m_background;
+};
+
+struct Arm
+{
+    QPointF shoulder, elbow, wrist;
+    double handAngle;
+    double open;
+};
+
+struct Leg
+{
+    QPointF hip, knee, ankle;
+    double footAngle;
+};
+
+class Figure
+{
+public:
+    Figure(const Scene &scene, const Pose &pose) : m_scene(scene), m_pose(pose) {}
+
+    void draw(Painter &p)
+    {
+        layout();
+        drawScenery(p);
+        if (m_scene.view == View::Side) {
+            drawArm(p, m_arms[0], -1, m_scene.farColour);
+            drawLeg(p, m_legs[0], m_scene.farColour);
+            drawTrunk(p);
+            drawLeg(p, m_legs[1], m_scene.nearColour);
+            drawArm(p, m_arms[1], 1, m_scene.nearColour);
+        } else {
+            drawLeg(p, m_legs[0], m_scene.nearColour);
+            drawLeg(p, m_legs[1], m_scene.nearColour);
+            drawTrunk(p);
+            drawArm(p, m_arms[0], -1, m_scene.nearColour);
+            drawArm(p, m_arms[1], 1, m_scene.nearColour);
+        }
+    }
+
+private:
+    bool front() const { return m_scene.view == View::Front; }
+    bool seated() const { return m_scene.posture == Posture::Seated; }
+    // Sign of outward or forward for the limb on side 0 (left/far) or 1 (right/near).
+    double sideSign(int side) const { return front() && side == 0 ? -1.0 : 1.0; }
+
+    Leg legAt(QPointF pelvis, int side) const
+    {
+        const Pose &q = m_pose;
+        const double s = sideSign(side);
+        const double hip = side == 0 ? q[Pose::LHip] : q[Pose::RHip];
+        const double knee = side == 0 ? q[Pose::LKnee] : q[Pose::RKnee];
+        const double ankle = side == 0 ? q[Pose::LAnkle] : q[Pose::RAnkle];
+        Leg leg;
+        leg.hip = pelvis + QPointF(front() ? s * 9 : 0, 0);
+        const double thighAngle = s * hip;
+        if (front() && seated())
+            // Thighs point at the viewer: only the knee's spread shows.
+            leg.knee = leg.hip + QPointF(std::sin(radians(thighAngle)) * Thigh * 0.6, 4);
+        else
+            leg.knee = leg.hip + dir(thighAngle) * Thigh;
+        const double shinAngle = thighAngle - s * knee;
+        leg.ankle = leg.knee + dir(shinAngle) * Shin;
+        leg.footAngle = front() ? s * 90 : shinAngle + s * (90 - ankle);
+        return leg;
+    }
+
+    void layout()
+    {
+        const Pose &q = m_pose;
+        QPointF pelvis(front() ? 120 : (seated() ? 96 : 112), SeatY);
+        if (!seated()) {
+            // Standing: the lowest point of the feet rests on the floor.
+            double lowest = -1e9;
+            for (int side = 0; side < 2; ++side) {
+                const Leg leg = legAt({0, 0}, side);
+                const QPointF toe = leg.ankle + dir(leg.footAngle) * Foot;
+                const QPointF heel = leg.ankle - dir(leg.footAngle) * 4;
+                lowest = std::max({lowest, toe.y(), heel.y(), leg.ankle.y()});
+            }
+            pelvis.setY(FloorY - 4.5 - lowest);
+        }
+        pelvis += QPointF(q[Pose::HipX], q[Pose::HipY]);
+        m_pelvis = pelvis;
+        for (int side = 0; side < 2; ++side)
+            m_legs[side] = legAt(pelvis, side);
+
+        const double lean = q[Pose::Lean];
+        const double upper = lean + q[Pose::Curl];
+        m_mid = pelvis + dir(180 - lean) * LowerTorso;
+        m_top = m_mid + dir(180 - upper) * UpperTorso;
+        m_up = dir(180 - upper);
+        const QPointF across = perpendicular(m_up); // towards the right of the picture
+        const double half = (front() ? 18 : 2) + q[Pose::Breath] * 2;
+        const QPointF shoulderBase = m_top - m_up * 5 + m_up * (q[Pose::Shrug] * 9);
+        m_shoulderInner[0] = m_top - m_up * 7 - across * (front() ? 5 : 0);
+        m_shoulderInner[1] = m_top - m_up * 7 + across * (front() ? 5 : 0);
+
+        for (int side = 0; side < 2; ++side) {
+            const double s = sideSign(side);
+            const double shoulder = side == 0 ? q[Pose::LShoulder] : q[Pose::RShoulder];
+            const double elbow = side == 0 ? q[Pose::LElbow] : q[Pose::RElbow];
+            const double wrist = side == 0 ? q[Pose::LWrist] : q[Pose::RWrist];
+            Arm &arm = m_arms[side];
+            arm.shoulder = shoulderBase + across * (front() ? s * half : (side == 0 ? -1.5 : 1.5));
+            // Arms turn with the upper torso.
+            const double upperArmAngle = -upper + s * shoulder;
+            arm.elbow = arm.shoulder + dir(upperArmAngle) * UpperArm;
+            const double forearmAngle = upperArmAngle + s * elbow;
+            arm.wrist = arm.elbow + dir(forearmAngle) * Forearm;
+            arm.handAngle = forearmAngle + s * wrist;
+            arm.open = side == 0 ? q[Pose::LHand] : q[Pose::RHand];
+        }
+        m_headUp = dir(180 - upper - q[Pose::Neck]);
+        m_neckTop = m_top + m_headUp * NeckLength;
+        m_head = m_neckTop + m_headUp * (HeadRadius - 3);
+    }
+
+    void drawScenery(Painter &p)
+    {
+        if (!m_scene.scenery)
+            return;
+        p.rect(QRectF(-40, FloorY, FrameSize + 80, FrameSize - FloorY), Colours::Floor, 0);
+        if (!seated())
+            return;
+        const double x = m_pelvis.x() - m_pose[Pose::HipX];
+        if (front()) {
+            p.rect(QRectF(x - 30, SeatY - 64, 60, 62), Colours::Chair, 9);
+            p.rect(QRectF(x - 36, SeatY + 6, 72, 7), Colours::Chair, 3);
+            p.capsule({x - 28, SeatY + 12}, {x - 31, FloorY + 2}, 4, Colours::Chair);
+            p.capsule({x + 28, SeatY + 12}, {x + 31, FloorY + 2}, 4, Colours::Chair);
+        } else {
+            p.rect(QRectF(x - 26, SeatY + 7, 50, 7), Colours::Chair, 3);
+            p.capsule({x - 24, SeatY + 10}, {x - 29, SeatY - 60}, 6, Colours::Chair);
+            p.capsule({x - 22, SeatY + 12}, {x - 24, FloorY + 2}, 4, Colours::Chair);
+            p.capsule({x + 20, SeatY + 12}, {x + 22, FloorY + 2}, 4, Colours::Chair);
+            if (m_scene.desk) {
+                p.rect(QRectF(176, 148, 100, 8), Colours::Desk, 2);
+                p.capsule({230, 154}, {230, FloorY + 2}, 6, Colours::Desk);
+            }
+        }
+    }
+
+    void drawTrunk(Painter &p)
+    {
+        const double width = (front() ? 28 : 23) + m_pose[Pose::Breath] * 6;
+        p.capsule(m_neckTop, m_top - m_up * 4, 9 + 3.5, p.background());
+        p.capsule(m_neckTop, m_top - m_up * 4, 9, m_scene.nearColour);
+        p.capsule(m_pelvis, m_mid, width, m_scene.nearColour);
+        p.capsule(m_mid, m_top - m_up * (width / 2 - 2), width, m_scene.nearColour);
+        if (front())
+            for (int side = 0; side < 2; ++side)
+                p.capsule(m_shoulderInner[side], m_arms[side].shoulder, 12, m_scene.nearColour);
+        drawHead(p);
+    }
+
+    void drawHead(Painter &p)
+    {
+        const Pose &q = m_pose;
+        p.disc(m_head, HeadRadius + 1.75, p.background());
+        p.disc(m_head, HeadRadius, m_scene.nearColour);
+        if (!m_scene.face)
+            return;
+        // Face axes turn with the head.
+        const QPointF up = m_headUp;
+        const QPointF right = perpendicular(up);
+        const double look = 1.4;
+        auto eye = [&](QPointF centre) {
+            if (q[Pose::Eyes] < 0.5) {
+                p.raw().setPen(QPen(Colours::Pupil, 1.6, Qt::SolidLine, Qt::RoundCap));
+                p.raw().drawLine(centre - right * 2.8 - up * 0.3, centre + right * 2.8 - up * 0.3);
+                return;
+            }
+            p.disc(centre, 3.4, Colours::Eye);
+            p.disc(centre + right * (q[Pose::LookX] * look) - up * (q[Pose::LookY] * look), 1.9,
+                   Colours::Pupil);
+        };
+        if (front()) {
+            const double shift = q[Pose::Turn] * 6;
+            eye(m_head + right * (-5.5 + shift) + up * 1.5);
+            eye(m_head + right * (5.5 + shift) + up * 1.5);
+        } else {
+            eye(m_head + right * 7 + up * 1.5);
+        }
+    }
+
+    void drawArm(Painter &p, const Arm &arm, double, const QColor &colour)
+    {
+        p.limb(arm.shoulder, arm.elbow, 11, colour);
+        p.limb(arm.elbow, arm.wrist, 9.5, colour);
+        drawHand(p, arm, colour);
+        // Redraw the joints so the outline of the forearm does not cut the upper arm.
+        p.capsule(arm.shoulder, arm.elbow, 11, colour);
+        p.disc(arm.elbow, 4.75, colour);
+    }
+
+    void drawHand(Painter &p, const Arm &arm, const QColor &colour)
+    {
+        const QPointF d = dir(arm.handAngle);
+        const QPointF palmEnd = arm.wrist + d * (3 + 3 * arm.open);
+        p.limb(arm.wrist, palmEnd, 10, colour);
+        const double spread = 9 + 16 * arm.open;
+        const double length = 2.5 + 6.5 * arm.open;
+        for (int f = 0; f < 4; ++f) {
+            const double a = arm.handAngle + (f - 1.5) / 1.5 * spread * 0.5;
+            p.capsule(palmEnd + perpendicular(d) * ((f - 1.5) * 2.0), palmEnd + dir(a) * length, 3.4, colour);
+        }
+        p.capsule(arm.wrist, palmEnd, 10, colour);
+    }
+
+    void drawLeg(Painter &p, const Leg &leg, const QColor &colour)
+    {
+        const QPointF fd = dir(leg.footAngle);
+        if (front()) {
+            p.limb(leg.hip, leg.knee, 14, colour);
+            p.limb(leg.knee, leg.ankle, 12, colour);
+            p.limb(leg.ankle - fd * 2, leg.ankle + fd * 6, 9, colour);
+            p.capsule(leg.hip, leg.knee, 14, colour);
+        } else {
+            p.limb(leg.ankle - fd * 4, leg.ankle + fd * Foot, 8, colour);
+            p.limb(leg.knee, leg.ankle, 12, colour);
+            p.limb(leg.hip, leg.knee, 14, colour);
+            p.capsule(leg.knee, leg.ankle, 12, colour);
+            p.capsule(leg.ankle - fd * 4, leg.ankle + fd * Foot, 8, colour);
+        }
+    }
+
+    const Scene &m_scene;
+    const Pose &m_pose;
+    QPointF m_pelvis, m_mid, m_top, m_up, m_neckTop, m_head, m_headUp;
+    QPointF m_shoulderInner[2];
+    Arm m_arms[2];
+    Leg m_legs[2];
+};
+} // namespace
+
+Pose Pose::neutral(View view, Posture posture)
+{
+    Pose p;
+    p[Eyes] = 1;
+    p[LHand] = p[RHand] = 0.4;
+    if (view == View::Side) {
+        p[LShoulder] = p[RShoulder] = 8;
+        p[LElbow] = p[RElbow] = 20;
+        if (posture == Posture::Seated) {
+            p[LHip] = p[RHip] = 90;
+            p[LKnee] = p[RKnee] = 90;
+        }
+    } else {
+        p[LShoulder] = p[RShoulder] = 8;
+        p[LElbow] = p[RElbow] = -4;
+        p[LHip] = p[RHip] = 6;
+        p[LKnee] = p[RKnee] = 6;
+    }
+    return p;
+}
+
+Pose Pose::blend(const Pose &a, const Pose &b, double t)
+{
+    Pose r;
+    for (int i = 0; i < Count; ++i)
+        r.v[i] = a.v[i] + (b.v[i] - a.v[i]) * t;
+    return r;
+}
+
+int Pose::jointIndex(const QString &name)
+{
+    for (int i = 0; i < Count; ++i)
+        if (name.compare(QLatin1String(jointNameTable[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList Pose::jointNames()
+{
+    QStringList names;
+    for (const char *n : jointNameTable)
+        names << QLatin1String(n);
+    return names;
+}
+
+void paintScene(QPainter &painter, const Scene &scene, const Pose &pose)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The figure a little larger than its proportions, standing on the same floor line.
+    if (scene.scenery) {
+        painter.translate(FrameSize / 2.0, FloorY);
+        painter.scale(1.1, 1.1);
+        painter.translate(-FrameSize / 2.0, -FloorY);
+    }
+    Painter p(painter, scene.background);
+    Figure(scene, pose).draw(p);
+    painter.restore();
+}
+
+QImage renderFrame(const Scene &scene, const Pose &pose, int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(scene.background);
+    QPainter painter(&image);
+    painter.scale(size / double(FrameSize), size / double(FrameSize));
+    paintScene(painter, scene, pose);
+    return image;
+}

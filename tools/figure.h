@@ -1,0 +1,103 @@
+// The pictogram figure: a jointed skeleton posed by angles in degrees and drawn
+// with thick rounded limbs, seen from the front or from the side.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QPainter;
+
+enum class View
+{
+    Front,
+    Side
+};
+enum class Posture
+{
+    Seated,
+    Standing
+};
+
+// Every joint as a number so that two poses can be blended field by field.
+// Angles are measured from straight down (limbs) or straight up (torso, head).
+// In the front view "l" is the limb on the left of the picture and positive
+// angles move a limb outward; in the side view the figure faces right, "l" is
+// the far limb and positive angles move a limb forward.
+struct Pose
+{
+    enum Joint
+    {
+        Lean,   // lower torso from upright; forward (side) or to the right (front)
+        Curl,   // upper torso relative to the lower
+        Neck,   // head relative to the upper torso
+        Turn,   // head turned: -1 to the left of the picture, 1 to the right
+        LookX,  // eyes: -1 left ... 1 right
+        LookY,  // eyes: -1 up ... 1 down
+        Eyes,   // 1 open, 0 closed
+        Shrug,  // shoulders raised, 0 ... 1
+        Breath, // chest widened, 0 ... 1
+        LShoulder,
+        LElbow,
+        LWrist,
+        LHand, // hand: 0 fist ... 1 open
+        RShoulder,
+        RElbow,
+        RWrist,
+        RHand,
+        LHip,
+        LKnee,
+        LAnkle,
+        RHip,
+        RKnee,
+        RAnkle,
+        HipX, // the pelvis moved, in pixels
+        HipY,
+        Count
+    };
+    std::array<double, Count> v{};
+
+    double &operator[](Joint j) { return v[j]; }
+    double operator[](Joint j) const { return v[j]; }
+
+    // The resting pose of a posture in a view.
+    static Pose neutral(View view, Posture posture);
+    static Pose blend(const Pose &a, const Pose &b, double t);
+    // The names a source uses; -1 when unknown.
+    static int jointIndex(const QString &name);
+    static QStringList jointNames();
+};
+
+inline constexpr int FrameSize = 240;
+
+// The background, floor, furniture and figure colours; the GIF palette is built from them.
+namespace Colours {
+inline const QColor Background(240, 243, 246);
+inline const QColor Floor(196, 203, 211);
+inline const QColor Chair(112, 128, 146);
+inline const QColor Desk(181, 154, 120);
+inline const QColor Near(38, 104, 160);
+inline const QColor Far(118, 163, 204);
+inline const QColor Eye(255, 255, 255);
+inline const QColor Pupil(28, 36, 48);
+} // namespace Colours
+
+struct Scene
+{
+    View view = View::Front;
+    Posture posture = Posture::Seated;
+    bool desk = true;    // the desk edge, side view only
+    bool scenery = true; // floor, chair and desk
+    bool face = true;
+    QColor background = Colours::Background;
+    QColor nearColour = Colours::Near;
+    QColor farColour = Colours::Far;
+};
+
+// The scene and the figure in a frame of FrameSize x FrameSize units, into any painter.
+void paintScene(QPainter &painter, const Scene &scene, const Pose &pose);
+
+// One frame: the scene and the figure, antialiased, on a size x size image.
+QImage renderFrame(const Scene &scene, const Pose &pose, int size = FrameSize);

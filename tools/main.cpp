@@ -1,0 +1,401 @@
+// kinetra-pack: builds, packs, inspects and extracts exercise files, writes
+// record files and draws contact sheets and the form pictures.
+#include "error.h"
+#include "exercisesource.h"
+#include "pictures.h"
+#include "settings.h"
+#include "stretchfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+const char Usage[] = R"(Usage: kinetra-pack COMMAND ...
+
+Commands:
+  build SOURCE OUT.DAT
+      Draw the animation of an exercise source and write the exercise file.
+  pack --title TITLE --instructions FILE --seconds S [--playback P] --animation ANIM OUT.DAT
+      Make an exercise file from your own animation (any format the player
+      reads, such as a looping GIF). The title has at most 64 characters, the
+      instructions at most 1024; the playback speed is in percent (default 100).
+  inspect FILE.DAT
+      Show an exercise file: its size, texts, playback, showing time and animation.
+  extract FILE.DAT OUT
+      Write the animation of an exercise file to OUT.
+  records TEXT OUT.DAT
+      Write a record file from a text file: line n becomes record n (at most 26
+      records of 64 characters).
+  records --show FILE.DAT
+      Print the records of a record file, one a line, numbered from 0.
+  sheet OUT.png DIR
+      Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR.
+  pictures DIR
+      Draw the form pictures into DIR.
+  --help
+      Show this text.
+
+An exercise source is a plain text file; see data/exercises/ for examples.
+Outputs are written completely or not at all.
+)";
+
+class UsageError : public KinetraError
+{
+public:
+    using KinetraError::KinetraError;
+};
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QByteArray readFile(const QString &path, const QString &what)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KinetraError(QStringLiteral("Cannot read the %1 %2: %3").arg(what, path, f.errorString()));
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw KinetraError(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
+}
+
+void savePicture(const QImage &image, const QString &path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw KinetraError(QStringLiteral("Cannot encode the picture %1").arg(path));
+    writeFile(path, bytes);
+}
+
+struct Animation
+{
+    QByteArray format;
+    QSize size;
+    QList<QImage> frames;
+    QList<int> delaysMs;
+    int totalMs() const
+    {
+        int total = 0;
+        for (int d : delaysMs)
+            total += d;
+        return total;
+    }
+};
+
+Animation readAnimation(const QByteArray &bytes)
+{
+    Animation a;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    a.format = reader.format();
+    a.size = reader.size();
+    for (;;) {
+        QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        a.frames << frame;
+        a.delaysMs << std::max(0, reader.nextImageDelay());
+        if (a.frames.size() > 100000)
+            break;
+    }
+    return a;
+}
+
+QByteArray stretchFile(const QString &title, const QString &instructions, int playback, double seconds,
+                       const QByteArray &animation)
+{
+    return EncodeStretchHead(title, instructions, int16_t(playback), float(seconds)) + animation;
+}
+
+int build(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("build needs SOURCE and OUT.DAT"));
+    const ExerciseSource source = ExerciseSource::parse(readFile(args[0], QStringLiteral("source")), args[0]);
+    // Check the texts before the slow drawing.
+    EncodeStretchHead(source.title, source.instructions, int16_t(source.playback), float(source.seconds));
+    const QByteArray gif = RenderAnimation(source);
+    writeFile(args[1], stretchFile(source.title, source.instructions, source.playback, source.seconds, gif));
+    return 0;
+}
+
+int pack(const QStringList &args)
+{
+    QString title, instructionsFile, seconds, playback = QStringLiteral("100"), animation, output;
+    bool haveTitle = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= args.size())
+                throw UsageError(QStringLiteral("%1 needs a value").arg(a));
+            return args[++i];
+        };
+        if (a == QLatin1String("--title")) {
+            title = value();
+            haveTitle = true;
+        } else if (a == QLatin1String("--instructions"))
+            instructionsFile = value();
+        else if (a == QLatin1String("--seconds"))
+            seconds = value();
+        else if (a == QLatin1String("--playback"))
+            playback = value();
+        else if (a == QLatin1String("--animation"))
+            animation = value();
+        else if (a.startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unknown option %1").arg(a));
+        else if (output.isEmpty())
+            output = a;
+        else
+            throw UsageError(QStringLiteral("pack writes one file; \"%1\" is one too many").arg(a));
+    }
+    if (!haveTitle || instructionsFile.isEmpty() || seconds.isEmpty() || animation.isEmpty() ||
+        output.isEmpty())
+        throw UsageError(
+            QStringLiteral("pack needs --title, --instructions, --seconds, --animation and OUT.DAT"));
+
+    bool ok = false;
+    const double showSeconds = seconds.toDouble(&ok);
+    if (!ok || !std::isfinite(showSeconds) || showSeconds <= 0 || showSeconds > 3600)
+        throw KinetraError(
+            QStringLiteral("The showing time \"%1\" is not a number of seconds from above 0 to 3600.")
+                .arg(seconds));
+    const int speed = playback.toInt(&ok);
+    // 0 would mark the exercise as not available.
+    if (!ok || speed == 0 || speed < -32768 || speed > 32767)
+        throw KinetraError(
+            QStringLiteral("The playback \"%1\" is not a speed in percent (a whole number, not 0).")
+                .arg(playback));
+
+    QString instructions = QString::fromUtf8(readFile(instructionsFile, QStringLiteral("instructions file")));
+    instructions.remove(u'\r');
+    while (!instructions.isEmpty() && instructions.back().isSpace())
+        instructions.chop(1);
+
+    if (!QFile::exists(animation))
+        throw KinetraError(QStringLiteral("The animation %1 does not exist.").arg(animation));
+    const QByteArray anim = readFile(animation, QStringLiteral("animation"));
+    if (readAnimation(anim).frames.isEmpty())
+        throw KinetraError(
+            QStringLiteral("The animation %1 is not a picture or animation the player can show.")
+                .arg(animation));
+    writeFile(output, stretchFile(title, instructions, speed, showSeconds, anim));
+    return 0;
+}
+
+int inspect(const QStringList &args)
+{
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("inspect needs FILE.DAT"));
+    const QByteArray bytes = readFile(args[0], QStringLiteral("exercise file"));
+    const StretchRecord r = DecodeStretchHead(bytes);
+    QTextStream &o = out();
+    o << "File: " << args[0] << '\n' << "Bytes: " << bytes.size() << '\n';
+    if (bytes.size() < HeadLength)
+        o << "Warning: shorter than the " << HeadLength << " bytes of the head\n";
+    o << "Title: " << Stripped(r.Title) << '\n'
+      << "Instructions: " << Stripped(r.Instructions) << '\n'
+      << "Playback: " << r.Playback << (r.Playback == 0 ? " (not available)" : "") << '\n'
+      << "Showing time: " << r.ShowSeconds << " s\n";
+    const QByteArray anim = bytes.mid(HeadLength);
+    const Animation a = readAnimation(anim);
+    if (anim.isEmpty())
+        o << "Animation: none\n";
+    else if (a.frames.isEmpty())
+        o << "Animation: " << anim.size() << " bytes, not readable\n";
+    else
+        o << "Animation: " << anim.size() << " bytes, " << QString::fromLatin1(a.format).toUpper() << ", "
+          << a.frames.first().width() << " x " << a.frames.first().height() << ", " << a.frames.size()
+          << (a.frames.size() == 1 ? " frame" : " frames") << ", loop "
+          << QString::number(a.totalMs() / 1000.0, 'f', 2) << " s\n";
+    o.flush();
+    return 0;
+}
+
+int extract(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("extract needs FILE.DAT and OUT"));
+    const QByteArray bytes = readFile(args[0], QStringLiteral("exercise file"));
+    if (bytes.size() < HeadLength)
+        throw KinetraError(
+            QStringLiteral("%1 is not an exercise file: it has %2 bytes, fewer than the %3 of its head.")
+                .arg(args[0])
+                .arg(bytes.size())
+                .arg(HeadLength));
+    writeFile(args[1], bytes.mid(HeadLength));
+    return 0;
+}
+
+int records(const QStringList &args)
+{
+    if (args.size() == 2 && args[0] == QLatin1String("--show")) {
+        if (!QFile::exists(args[1]))
+            throw KinetraError(QStringLiteral("The record file %1 does not exist.").arg(args[1]));
+        int count = 0;
+        const auto r = ReadRecordFile(args[1], &count);
+        for (int i = 0; i < count; ++i)
+            out() << QStringLiteral("%1 ").arg(i, 2, 10, QLatin1Char('0')) << Stripped(r[i]) << '\n';
+        out().flush();
+        return 0;
+    }
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("records needs TEXT and OUT.DAT, or --show FILE.DAT"));
+    QString text = QString::fromUtf8(readFile(args[0], QStringLiteral("text file")));
+    text.remove(u'\r');
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() > RecordsWritten)
+        throw KinetraError(QStringLiteral("%1 has %2 lines; a record file holds at most %3.")
+                               .arg(args[0])
+                               .arg(lines.size())
+                               .arg(RecordsWritten));
+    std::array<QString, 65> recs;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &l = lines[i];
+        if (l.size() > RecordSize)
+            throw KinetraError(QStringLiteral("Line %1 of %2 has %3 characters; a record holds at most %4.")
+                                   .arg(i + 1)
+                                   .arg(args[0])
+                                   .arg(l.size())
+                                   .arg(RecordSize));
+        for (QChar c : l)
+            if (c.unicode() > 0xff)
+                throw KinetraError(
+                    QStringLiteral("Line %1 of %2 holds the character \"%3\", which a record cannot store.")
+                        .arg(i + 1)
+                        .arg(args[0], QString(c)));
+        recs[i] = l;
+    }
+    WriteRecordFile(args[1], recs);
+    return 0;
+}
+
+int sheet(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("sheet needs OUT.png and DIR"));
+    const QDir dir(args[1]);
+    if (!dir.exists())
+        throw KinetraError(QStringLiteral("The directory %1 does not exist.").arg(args[1]));
+    static const QRegularExpression name(QStringLiteral("^KINTRA(\\d\\d)\\.DAT$"));
+    QStringList files;
+    for (const QString &f : dir.entryList(QDir::Files, QDir::Name))
+        if (name.match(f).hasMatch())
+            files << f;
+    if (files.isEmpty())
+        throw KinetraError(
+            QStringLiteral("There are no exercise files KINTRA01.DAT ... KINTRA20.DAT in %1.").arg(args[1]));
+
+    constexpr int Thumb = 120, Gap = 4, Caption = 22, Columns = 2, Margin = 10;
+    constexpr int CellWidth = 4 * (Thumb + Gap) + 16;
+    constexpr int CellHeight = Caption + Thumb + 14;
+    const int rows = int((files.size() + Columns - 1) / Columns);
+    QImage image(Margin * 2 + Columns * CellWidth, Margin * 2 + rows * CellHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(14);
+    p.setFont(font);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const int x = Margin + int(i % Columns) * CellWidth;
+        const int y = Margin + int(i / Columns) * CellHeight;
+        const QByteArray bytes = readFile(dir.filePath(files[i]), QStringLiteral("exercise file"));
+        const StretchRecord r = DecodeStretchHead(bytes);
+        const Animation a = readAnimation(bytes.mid(HeadLength));
+        p.setPen(Qt::black);
+        p.drawText(QRect(x, y, CellWidth - 16, Caption), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1  %2  (%3 s, loop %4 s)")
+                       .arg(name.match(files[i]).captured(1), Stripped(r.Title))
+                       .arg(double(r.ShowSeconds))
+                       .arg(a.totalMs() / 1000.0, 0, 'f', 1));
+        for (int k = 0; k < 4; ++k) {
+            const QRect target(x + k * (Thumb + Gap), y + Caption, Thumb, Thumb);
+            p.setPen(QColor(180, 180, 180));
+            p.drawRect(target.adjusted(0, 0, -1, -1));
+            if (a.frames.isEmpty())
+                continue;
+            // Four moments evenly spread over the loop.
+            const int at = a.totalMs() * k / 4;
+            int elapsed = 0;
+            qsizetype f = 0;
+            while (f + 1 < a.frames.size() && elapsed + a.delaysMs[f] <= at)
+                elapsed += a.delaysMs[f++];
+            p.drawImage(target.adjusted(1, 1, -1, -1), a.frames[f]);
+        }
+    }
+    p.end();
+    savePicture(image, args[0]);
+    return 0;
+}
+
+int pictures(const QStringList &args)
+{
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("pictures needs DIR"));
+    if (!QDir().mkpath(args[0]))
+        throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(args[0]));
+    for (const NamedPicture &picture : FormPictures())
+        savePicture(picture.image, QDir(args[0]).filePath(picture.fileName));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A command-line tool: draw without a display unless one was chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
+        args[0] == QLatin1String("help")) {
+        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString command = args.takeFirst();
+    try {
+        if (command == QLatin1String("build"))
+            return build(args);
+        if (command == QLatin1String("pack"))
+            return pack(args);
+        if (command == QLatin1String("inspect"))
+            return inspect(args);
+        if (command == QLatin1String("extract"))
+            return extract(args);
+        if (command == QLatin1String("records"))
+            return records(args);
+        if (command == QLatin1String("sheet"))
+            return sheet(args);
+        if (command == QLatin1String("pictures"))
+            return pictures(args);
+        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    } catch (const UsageError &e) {
+        std::fprintf(stderr, "kinetra-pack: %s\nRun \"kinetra-pack --help\" for the commands.\n", e.what());
+        return 2;
+    } catch (const KinetraError &e) {
+        std::fprintf(stderr, "kinetra-pack: %s\n", e.what());
+        return 1;
+    }
+}

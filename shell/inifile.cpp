@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 // The file is kept byte for byte: one character per byte.
@@ -132,6 +133,15 @@ void IniFile::save(const QString &path) const
 {
     QSaveFile f(path);
     const QByteArray data = contents();
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw KinetraError(QStringLiteral("Could not write the settings file %1: %2").arg(path, f.errorString()));
+    QString reason;
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        reason = f.errorString();
+    // Qt's commit() reports success after a write the disk cut short and puts the cut
+    // file in place, so the flush is checked first.
+    else if (!f.flush())
+        reason = qt_error_string(errno);
+    else if (!f.commit())
+        reason = f.errorString();
+    if (!reason.isEmpty())
+        throw KinetraError(QStringLiteral("Could not write the settings file %1: %2").arg(path, reason));
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 const QString Setup = QStringLiteral("Setup");
@@ -32,6 +33,30 @@ void applyOverride(const QString &record, int16_t &field)
         if (const auto fits = RoundToInt16(v))
             field = *fits;
     }
+}
+
+KinetraError recordFileError(const QString &path, const QString &reason)
+{
+    return KinetraError(QStringLiteral("Could not write the record file %1: %2").arg(path, reason));
+}
+
+// Writes the whole new file; the old one stays in place until commit().
+void writeNewRecordFile(QSaveFile &f, const std::array<QString, 65> &records)
+{
+    QByteArray out;
+    out.reserve(RecordsWritten * RecordSize);
+    for (int i = 0; i < RecordsWritten; ++i) {
+        QByteArray record = records[i].left(RecordSize).toLatin1();
+        record.append(QByteArray(RecordSize - record.size(), ' '));
+        Encrypt2(record, DATA_KEY);
+        out += record;
+    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+        throw recordFileError(f.fileName(), f.errorString());
+    // Qt's commit() reports success after a write the disk cut short and puts the cut
+    // file in place, so the flush is checked here.
+    if (!f.flush())
+        throw recordFileError(f.fileName(), qt_error_string(errno));
 }
 } // namespace
 
@@ -70,18 +95,10 @@ std::array<QString, 65> ReadRecordFile(const QString &path, int *count)
 
 void WriteRecordFile(const QString &path, const std::array<QString, 65> &records)
 {
-    QByteArray out;
-    out.reserve(RecordsWritten * RecordSize);
-    for (int i = 0; i < RecordsWritten; ++i) {
-        QByteArray record = records[i].left(RecordSize).toLatin1();
-        record.append(QByteArray(RecordSize - record.size(), ' '));
-        Encrypt2(record, DATA_KEY);
-        out += record;
-    }
-    // A new file renamed over the old one: a failed write leaves the old records in place.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        throw KinetraError(QStringLiteral("Could not write the record file %1: %2").arg(path, f.errorString()));
+    writeNewRecordFile(f, records);
+    if (!f.commit())
+        throw recordFileError(f.fileName(), f.errorString());
 }
 
 void LoadSettings()

@@ -139,6 +139,11 @@ void SaveSettings(const SettingsRecord &settings)
     ini.setValue(Setup, QStringLiteral("Sound"), yesNo(settings.Sound));
     ini.setValue(Setup, QStringLiteral("Warning"), yesNo(settings.Warning));
     ini.setValue(Setup, QStringLiteral("WarningSound"), yesNo(settings.WarningSound));
+    // Both files are written out before either replaces its old version, so that a save
+    // that fails leaves both as they were.
+    QSaveFile records(RecordFileWritePath());
+    writeNewRecordFile(records, DataRecords);
     ini.save(IniPath);
-    WriteRecordFile(RecordFileWritePath(), DataRecords);
+    if (!records.commit())
+        throw recordFileError(records.fileName(), records.errorString());
 }

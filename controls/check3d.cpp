@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 Check3D::Check3D(QWidget *parent) : Check3D(QString(), parent) {}
@@ -50,11 +51,7 @@ QSize Check3D::sizeHint() const
 {
     const QStyleOptionButton opt = option(this, m_caption, m_value, false);
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, m_caption);
-    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, this);
-    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
-    const int boxHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
-    return style()->sizeFromContents(QStyle::CT_CheckBox, &opt,
-                                     QSize(text.width() + box + gap, qMax(text.height(), boxHeight)), this);
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &opt, text, this);
 }
 
 QSize Check3D::minimumSizeHint() const
@@ -64,8 +61,33 @@ QSize Check3D::minimumSizeHint() const
 
 void Check3D::paintEvent(QPaintEvent *)
 {
+    // The box at the right edge, the caption left-aligned in the room before it, so
+    // that the boxes of a column of these line up whatever their captions.
     QStylePainter p(this);
-    p.drawControl(QStyle::CE_CheckBox, option(this, m_caption, m_value, m_mouseDown || m_spaceDown));
+    QStyleOptionButton opt = option(this, m_caption, m_value, m_mouseDown || m_spaceDown);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+    QStyleOptionButton box = opt;
+    box.rect = indicator;
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+
+    const QRect text(0, 0, qMax(0, indicator.left() - gap), height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    p.drawItemText(text, flags, palette(), isEnabled(), m_caption, QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect =
+            style()->itemTextRect(fontMetrics(), text, flags, isEnabled(), m_caption).adjusted(-1, 0, 1, 0);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void Check3D::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Check3D::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,300 @@
+// The spin button, the number field, the check box and the 3-D frames.
+#include "check3d.h"
+#include "frame3d.h"
+#include "numericfield.h"
+#include "spinbutton.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+class TestInputControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void spinButtonHalvesRaiseUpAndDown_data();
+    void spinButtonHalvesRaiseUpAndDown();
+    void spinButtonRepeatsWhileHeldAndStopsOnRelease();
+    void spinButtonPausesWhenThePointerLeaves();
+    void spinButtonWithoutRateDoesNotRepeat();
+    void spinButtonIsNoTabStop();
+
+    void numericFieldRaisesChangeForEveryTextChange();
+    void numericFieldValueReadsLeadingNumber_data();
+    void numericFieldValueReadsLeadingNumber();
+
+    void checkBoxClicksOnlyForTheUser_data();
+    void checkBoxClicksOnlyForTheUser();
+    void checkBoxCaptionStandsLeftOfTheBox();
+
+    void framesAreGreyPanels();
+};
+
+namespace {
+
+// Lets events run while a separate timer fires count times (a clock made of events).
+void runFor(int count, int ms)
+{
+    QTimer clock;
+    int fired = 0;
+    QEventLoop loop;
+    QObject::connect(&clock, &QTimer::timeout, &loop, [&] {
+        if (++fired >= count)
+            loop.quit();
+    });
+    clock.start(ms);
+    loop.exec();
+}
+
+QPoint upperHalf(const QWidget &w)
+{
+    return QPoint(w.width() / 2, w.height() / 4);
+}
+
+QPoint lowerHalf(const QWidget &w)
+{
+    return QPoint(w.width() / 2, w.height() * 3 / 4);
+}
+
+} // namespace
+
+void TestInputControls::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestInputControls::spinButtonHalvesRaiseUpAndDown_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::newRow("a click on the upper arrow spins up") << true;
+    QTest::newRow("a click on the lower arrow spins down") << false;
+}
+
+void TestInputControls::spinButtonHalvesRaiseUpAndDown()
+{
+    QFETCH(bool, upper);
+    SpinButton spin;
+    spin.resize(21, 37);
+    QSignalSpy ups(&spin, &SpinButton::spinUp);
+    QSignalSpy downs(&spin, &SpinButton::spinDown);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, upper ? upperHalf(spin) : lowerHalf(spin));
+    QCOMPARE(ups.count(), upper ? 1 : 0);
+    QCOMPARE(downs.count(), upper ? 0 : 1);
+}
+
+void TestInputControls::spinButtonRepeatsWhileHeldAndStopsOnRelease()
+{
+    SpinButton spin;
+    spin.resize(21, 37);
+    spin.setSpinRate(50);
+    QCOMPARE(spin.spinRate(), 50);
+    QSignalSpy downs(&spin, &SpinButton::spinDown);
+    QSignalSpy ups(&spin, &SpinButton::spinUp);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, lowerHalf(spin));
+    QCOMPARE(downs.count(), 1); // at once on the press
+    QTRY_VERIFY(downs.count() >= 5);
+    QTest::mouseRelease(&spin, Qt::LeftButton, {}, lowerHalf(spin));
+    const int released = int(downs.count());
+    runFor(10, 40); // well past the first delay and many repeat intervals
+    QCOMPARE(downs.count(), released);
+    QCOMPARE(ups.count(), 0);
+}
+
+void TestInputControls::spinButtonPausesWhenThePointerLeaves()
+{
+    SpinButton spin;
+    spin.resize(21, 37);
+    spin.setSpinRate(50);
+    QSignalSpy ups(&spin, &SpinButton::spinUp);
+    QSignalSpy downs(&spin, &SpinButton::spinDown);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, upperHalf(spin));
+    QTRY_VERIFY(ups.count() >= 3);
+    QTest::mouseMove(&spin, lowerHalf(spin)); // held, but over the other arrow
+    const int left = int(ups.count());
+    runFor(10, 40);
+    QCOMPARE(ups.count(), left);
+    QCOMPARE(downs.count(), 0);
+    QTest::mouseMove(&spin, upperHalf(spin));
+    QTRY_VERIFY(ups.count() > left);
+    QTest::mouseRelease(&spin, Qt::LeftButton, {}, upperHalf(spin));
+}
+
+void TestInputControls::spinButtonWithoutRateDoesNotRepeat()
+{
+    SpinButton spin;
+    spin.resize(21, 37);
+    spin.setSpinRate(0);
+    QSignalSpy ups(&spin, &SpinButton::spinUp);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, upperHalf(spin));
+    runFor(15, 40);
+    QTest::mouseRelease(&spin, Qt::LeftButton, {}, upperHalf(spin));
+    QCOMPARE(ups.count(), 1);
+}
+
+void TestInputControls::spinButtonIsNoTabStop()
+{
+    QWidget form;
+    auto *first = new QLineEdit(&form);
+    auto *spin = new SpinButton(&form);
+    auto *second = new QLineEdit(&form);
+    QWidget::setTabOrder(first, spin);
+    QWidget::setTabOrder(spin, second);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTRY_VERIFY(second->hasFocus());
+    QTest::mouseClick(spin, Qt::LeftButton, {}, upperHalf(*spin));
+    QVERIFY(second->hasFocus()); // a click does not take the focus either
+    QCOMPARE(spin->focusPolicy(), Qt::NoFocus);
+}
+
+void TestInputControls::numericFieldRaisesChangeForEveryTextChange()
+{
+    NumericField field;
+    QSignalSpy changes(&field, &NumericField::change);
+    field.setText(QStringLiteral(" 30"));
+    QCOMPARE(changes.count(), 1);
+    field.setText(QStringLiteral(" 30")); // the same text again is no change
+    QCOMPARE(changes.count(), 1);
+    field.clear();
+    QCOMPARE(changes.count(), 2);
+    QTest::keyClicks(&field, QStringLiteral("45"));
+    QCOMPARE(changes.count(), 4);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(changes.count(), 5);
+    QCOMPARE(field.value(), 4.0);
+}
+
+void TestInputControls::numericFieldValueReadsLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("a stored value with its leading blank") << QStringLiteral(" 30") << 30.0;
+    QTest::newRow("text after the number is ignored") << QStringLiteral("12abc") << 12.0;
+    QTest::newRow("no number at all reads as 0") << QStringLiteral("abc") << 0.0;
+    QTest::newRow("an empty field reads as 0") << QString() << 0.0;
+    QTest::newRow("a negative number") << QStringLiteral("-3") << -3.0;
+    QTest::newRow("a fraction") << QStringLiteral("2.5") << 2.5;
+}
+
+void TestInputControls::numericFieldValueReadsLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    NumericField field;
+    field.setText(text);
+    QCOMPARE(field.value(), value);
+}
+
+void TestInputControls::checkBoxClicksOnlyForTheUser_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("a mouse click toggles and clicks") << QStringLiteral("mouse") << 1 << true;
+    QTest::newRow("the space bar toggles and clicks") << QStringLiteral("space") << 1 << true;
+    QTest::newRow("set by the program: no click") << QStringLiteral("program") << 0 << true;
+    QTest::newRow("a press dragged off the box does nothing") << QStringLiteral("dragged off") << 0 << false;
+    QTest::newRow("another key does nothing") << QStringLiteral("enter") << 0 << false;
+    QTest::newRow("a right click does nothing") << QStringLiteral("right") << 0 << false;
+}
+
+void TestInputControls::checkBoxClicksOnlyForTheUser()
+{
+    QFETCH(QString, action);
+    QFETCH(int, clicks);
+    QFETCH(bool, checked);
+    QWidget form;
+    auto *box = new Check3D(QStringLiteral("Enable sounds between stretches:"), &form);
+    box->resize(box->sizeHint());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    QVERIFY(!box->value());
+    bool valueInClick = false;
+    QSignalSpy spy(box, &Check3D::click);
+    connect(box, &Check3D::click, this, [&] { valueInClick = box->value(); });
+
+    if (action == QLatin1String("mouse")) {
+        QTest::mouseClick(box, Qt::LeftButton);
+    } else if (action == QLatin1String("space")) {
+        QTest::keyClick(box, Qt::Key_Space);
+    } else if (action == QLatin1String("program")) {
+        box->setValue(true);
+    } else if (action == QLatin1String("dragged off")) {
+        QTest::mousePress(box, Qt::LeftButton);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(-20, -20));
+    } else if (action == QLatin1String("enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(box, Qt::RightButton);
+    }
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(box->value(), checked);
+    if (clicks)
+        QVERIFY(valueInClick); // the handler reads the new state
+}
+
+void TestInputControls::checkBoxCaptionStandsLeftOfTheBox()
+{
+    // Drawn on white and wider than needed: the caption starts at the left edge, the
+    // box sits at the right edge, and nothing is drawn between them.
+    Check3D box(QStringLiteral("Enable 5 second Warning:"));
+    QPalette p = box.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    box.setPalette(p);
+    box.setAutoFillBackground(true);
+    box.resize(box.sizeHint().width() + 100, box.sizeHint().height());
+    const QImage shot = box.grab().toImage();
+    const int indicator = box.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    auto drawnIn = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < shot.height(); ++y) {
+                if (qGray(shot.pixel(x, y)) < 250)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int w = shot.width();
+    QVERIFY(w > 3 * indicator);
+    const int textWidth = box.fontMetrics().horizontalAdvance(box.caption());
+    QVERIFY(drawnIn(0, indicator));
+    QVERIFY(!drawnIn(textWidth + 4, w - 2 * indicator));
+    QVERIFY(drawnIn(w - indicator, w));
+    QCOMPARE(box.caption(), QStringLiteral("Enable 5 second Warning:"));
+}
+
+void TestInputControls::framesAreGreyPanels()
+{
+    QWidget form;
+    auto *frame = new Frame3D(&form);
+    auto *panel = new Panel3D(&form);
+    auto *child = new QLineEdit(frame);
+    QCOMPARE(frame->bevel(), Bevel::Sunken);
+    QCOMPARE(panel->bevel(), Bevel::Raised);
+    QCOMPARE(frame->frameShape(), QFrame::Panel);
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
+    QCOMPARE(frame->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(frame->autoFillBackground());
+    panel->setBevel(Bevel::Sunken);
+    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+    // Hiding the frame hides what it groups.
+    form.show();
+    QVERIFY(child->isVisible());
+    frame->setVisible(false);
+    QVERIFY(!child->isVisible());
+}
+
+QTEST_MAIN(TestInputControls)
+#include "tst_inputcontrols.moc"

@@ -8,8 +8,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <csignal>
 #include <dlfcn.h>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -211,6 +213,28 @@ private slots:
         QCOMPARE(readFile(first.name), source.mid(1000));
         QCOMPARE(readFile(second.name), source.mid(1000));
         QCOMPARE(QDir(m_tmp).entryList(QDir::Files).size(), 2);
+    }
+
+    void aFailedWriteIsReported()
+    {
+        const QByteArray source = pattern(10000);
+        const QString path = m_sources + QStringLiteral("/source.dat");
+        writeFile(path, source);
+
+        // A file size limit halfway through the copy: the write fails with EFBIG.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = 5000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const Outcome out = call(path, 1);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(out.result, 0);
+        verifyTempName(out, m_tmp); // the partial file stays, the caller's to delete
+        QCOMPARE(readFile(out.name), source.left(5000));
     }
 
     void temporaryDirectory_data()

@@ -1,0 +1,172 @@
+#include "frmcontrol.h"
+
+#include "formsglobals.h"
+#include "globals.h"
+#include "routines.h"
+#include "timercontrol.h"
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct ButtonPlace
+{
+    int index;
+    const char *caption;
+    int left;
+    int top;
+};
+
+// In tab order: the first has the focus when the prompt opens.
+constexpr ButtonPlace Buttons[] = {
+    {1, "&Begin Stretch", 300, 1140},
+    {6, "&Cancel this Stretch", 300, 2040},
+    {3, "Delay for &1 Minute", 3180, 1140},
+    {4, "Delay for &5 Minutes", 3180, 2040},
+};
+
+} // namespace
+
+frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_desktop(desktop), m_tmrNext(tmrNext)
+{
+    setObjectName(QStringLiteral("frmControl"));
+    setWindowTitle(QStringLiteral("Kinetra Control"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+    SetBorderStyle(this, BorderStyle::FixedDouble);
+    setFixedSize(Twips(6210), Twips(2910));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    installEventFilter(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(480, 0, 5325, 1110));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPointSizeF(12);
+    QPushButton *previous = nullptr;
+    for (const ButtonPlace &place : Buttons) {
+        auto *b = new QPushButton(QString::fromLatin1(place.caption), this);
+        b->setObjectName(QStringLiteral("cmdDelay_%1").arg(place.index));
+        b->setGeometry(TwipsRect(place.left, place.top, 2712, 732));
+        b->setFont(buttonFont);
+        // No default button: Enter is handled in the filter and presses the focused one.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->installEventFilter(this);
+        const int16_t choice = static_cast<int16_t>(place.index);
+        connect(b, &QPushButton::clicked, this, [this, choice] { Finish(choice); });
+        if (previous)
+            setTabOrder(previous, b);
+        previous = b;
+        cmdDelay[place.index] = b;
+    }
+    cmdDelay[1]->setFocus();
+
+    tmrUnload = new TimerControl(this);
+    connect(tmrUnload, &TimerControl::tick, this, [this] {
+        tmrUnload->setEnabled(false);
+        Finish(NoAnswer);
+    });
+
+    // Load
+    m_loaded = true;
+    ControlLoaded = true;
+    tmrUnload->setInterval(UnloadIntervalMs);
+    tmrUnload->setEnabled(true);
+    CenterForm(this);
+}
+
+frmControl::~frmControl()
+{
+    Unload();
+}
+
+void frmControl::Activate()
+{
+    if (m_tmrNext)
+        m_tmrNext->setEnabled(false);
+    showNormal();
+    raise();
+    activateWindow();
+    const WindowHandle me = winId();
+    Trace(QStringLiteral("control form_activate: setting active window to me - "), static_cast<qint64>(me));
+    // The result of the activation is the window that was active before it.
+    const WindowHandle before = m_desktop.activeWindow();
+    m_desktop.activate(me);
+    Trace(QStringLiteral("control form_activate: rv = "), static_cast<qint64>(before));
+}
+
+void frmControl::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+void frmControl::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Activate();
+}
+
+bool frmControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool press = event->type() == QEvent::KeyPress;
+    // A key a button ignores travels on to the form: trace it where it arrived first.
+    QWidget *target = focusWidget() ? focusWidget() : this;
+    if (press && watched == target)
+        Trace(QStringLiteral("keycode = "), key->key());
+    // The space bar would press the focused button; someone typing elsewhere when the
+    // prompt pushes itself to the front must not answer it by accident.
+    if (key->key() == Qt::Key_Space)
+        return true;
+    // No cancel button: Esc does nothing.
+    if (key->key() == Qt::Key_Escape)
+        return true;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        auto *b = qobject_cast<QPushButton *>(watched == this ? focusWidget() : watched);
+        if (b && press && !key->isAutoRepeat())
+            b->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmControl::Finish(int16_t choice)
+{
+    if (!m_loaded)
+        return;
+    PromptChoice = choice;
+    if (PrevActiveWindow != 0)
+        m_desktop.bringToTop(PrevActiveWindow);
+    done(choice);
+}
+
+void frmControl::done(int result)
+{
+    Unload();
+    QDialog::done(result);
+}
+
+void frmControl::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    tmrUnload->setEnabled(false);
+    ControlLoaded = false;
+}

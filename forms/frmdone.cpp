@@ -1,0 +1,115 @@
+#include "frmdone.h"
+
+#include "formsglobals.h"
+#include "frame3d.h"
+#include "globals.h"
+#include "numbers.h"
+#include "settings.h"
+#include "timercontrol.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont makeFont(const char *family, double points)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect where)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(where);
+    l->setFont(makeFont("Times New Roman", 18));
+    return l;
+}
+
+// Always the configured interval, never a delay chosen at the prompt.
+QString nextStretchText(int16_t interval)
+{
+    const QString suffix = interval != 1 ? QStringLiteral("s") : QString();
+    return QStringLiteral("Next stretch in") + SignedText(interval) + QStringLiteral(" minute") + suffix +
+           QStringLiteral(".");
+}
+
+} // namespace
+
+frmDone::frmDone(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmDone"));
+    setWindowTitle(APP_TITLE);
+    SetBorderStyle(this, BorderStyle::FixedDouble);
+    setFixedSize(Twips(5250), Twips(2610));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Frame3D1 = new Frame3D(this);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setGeometry(TwipsRect(120, 120, 4992, 1692));
+
+    Image1 = new QLabel(Frame3D1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(180, 300, 480, 804));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/done.png")));
+
+    lblDone = label(Frame3D1, "lblDone", QStringLiteral("Finished!"), TwipsRect(840, 300, 1692, 348));
+    lblNext = label(Frame3D1, "lblNext", QStringLiteral("Next stretch in 30 minutes."),
+                    TwipsRect(840, 720, 4092, 852));
+    lblNext->setWordWrap(true);
+    lblNext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(TwipsRect(2040, 1980, 1365, 495));
+    cmdOK->setFont(makeFont("Arial", 9.75));
+    cmdOK->setDefault(true);
+    // Esc reaches reject(), which closes the notice like OK.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    cmdOK->setFocus();
+
+    tmrDone = new TimerControl(this);
+    connect(tmrDone, &TimerControl::tick, this, [this] {
+        tmrDone->setEnabled(false);
+        accept();
+    });
+
+    // Load
+    m_loaded = true;
+    DoneLoaded = true;
+    tmrDone->setInterval(DoneIntervalMs);
+    tmrDone->setEnabled(true);
+    if (!DebugMode)
+        DialogLook(this);
+    CenterForm(this);
+    lblNext->setText(nextStretchText(gSettings.Interval));
+}
+
+frmDone::~frmDone()
+{
+    Unload();
+}
+
+void frmDone::done(int result)
+{
+    Unload();
+    QDialog::done(result);
+}
+
+void frmDone::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    tmrDone->setEnabled(false);
+    DoneLoaded = false;
+}

@@ -1,0 +1,205 @@
+#include "frmoptions.h"
+
+#include "check3d.h"
+#include "error.h"
+#include "fieldrules.h"
+#include "formsglobals.h"
+#include "frame3d.h"
+#include "globals.h"
+#include "numericfield.h"
+#include "settings.h"
+#include "spinbutton.h"
+#include "startup.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont makeFont(const char *family, double points)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, QRect where)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(where);
+    l->setFont(makeFont("Arial", 9.75));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+NumericField *field(QWidget *parent, const QString &name, QRect where)
+{
+    auto *f = new NumericField(parent);
+    f->setObjectName(name);
+    f->setGeometry(where);
+    f->setFont(makeFont("Arial", 12));
+    return f;
+}
+
+SpinButton *spin(QWidget *parent, const QString &name, QRect where, int rate)
+{
+    auto *s = new SpinButton(parent);
+    s->setObjectName(name);
+    s->setGeometry(where);
+    s->setSpinRate(rate);
+    return s;
+}
+
+Check3D *check(QWidget *parent, const QString &name, const QString &caption, QRect where)
+{
+    auto *c = new Check3D(caption, parent);
+    c->setObjectName(name);
+    c->setGeometry(where);
+    c->setFont(makeFont("Arial", 9.75));
+    return c;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect where)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(where);
+    b->setFont(makeFont("Arial", 9.75));
+    // Enter presses the default button wherever the focus is.
+    b->setAutoDefault(false);
+    return b;
+}
+
+Flag toFlag(bool value)
+{
+    return value ? FlagTrue : FlagFalse;
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+    SetBorderStyle(this, BorderStyle::FixedDouble);
+    setFixedSize(Twips(5985), Twips(2985));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Frame3D1 = new Frame3D(this);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setGeometry(TwipsRect(120, 120, 4215, 2715));
+    Label1 = label(Frame3D1, QStringLiteral("Label1"), QStringLiteral("Minutes between breaks:"),
+                   TwipsRect(120, 600, 2835, 225));
+    txtInterval = field(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(3000, 480, 612, 432));
+    spinInterval = spin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(3720, 420, 285, 495), 20);
+    Label2 = label(Frame3D1, QStringLiteral("Label2"), QStringLiteral("Number of stretches per break:"),
+                   TwipsRect(180, 1200, 2775, 225));
+    txtNumStretch = field(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(3000, 1080, 612, 432));
+    spinNumStretch = spin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(3720, 1020, 285, 495), 15);
+    chkSound = check(Frame3D1, QStringLiteral("chkSound"), QStringLiteral("Enable sounds between stretches:"),
+                     TwipsRect(180, 1620, 3435, 315));
+    chkWarning = check(Frame3D1, QStringLiteral("chkWarning"), QStringLiteral("Enable 5 second Warning:"),
+                       TwipsRect(180, 2220, 3435, 315));
+    chkWarning->hide();
+    chkWarningSound =
+        check(Frame3D1, QStringLiteral("chkWarningSound"),
+              QStringLiteral("Enable sound when time to stretch:"), TwipsRect(120, 1920, 3495, 315));
+
+    cmdCancel =
+        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), TwipsRect(4500, 240, 1365, 495));
+    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), TwipsRect(4500, 2340, 1365, 495));
+    cmdOK->setDefault(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(4980, 1320, 480, 480));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/options.png")));
+
+    setTabOrder(txtInterval, txtNumStretch);
+    setTabOrder(txtNumStretch, chkSound);
+    setTabOrder(chkSound, chkWarning);
+    setTabOrder(chkWarning, chkWarningSound);
+    setTabOrder(chkWarningSound, cmdCancel);
+    setTabOrder(cmdCancel, cmdOK);
+    txtInterval->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::OK);
+    // Esc and Cancel: nothing is stored.
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(chkSound, &Check3D::click, this, [this] { OptionsChanged = true; });
+    connect(chkWarningSound, &Check3D::click, this, [this] { OptionsChanged = true; });
+    connect(spinInterval, &SpinButton::spinUp, this,
+            [this] { SpinStep(*txtInterval, IntervalSpinLimit, SpinDirection::Up); });
+    connect(spinInterval, &SpinButton::spinDown, this,
+            [this] { SpinStep(*txtInterval, IntervalSpinLimit, SpinDirection::Down); });
+    connect(spinNumStretch, &SpinButton::spinUp, this,
+            [this] { SpinStep(*txtNumStretch, NumStretchSpinLimit, SpinDirection::Up); });
+    connect(spinNumStretch, &SpinButton::spinDown, this,
+            [this] { SpinStep(*txtNumStretch, NumStretchSpinLimit, SpinDirection::Down); });
+    connect(txtInterval, &NumericField::change, this, [this] { fieldChanged(txtInterval); });
+    connect(txtNumStretch, &NumericField::change, this, [this] { fieldChanged(txtNumStretch); });
+
+    // Load
+    m_loaded = true;
+    OptionsLoaded = true;
+    CenterForm(this);
+    if (!DebugMode)
+        DialogLook(this);
+    txtInterval->setText(QString::number(gSettings.Interval));
+    txtNumStretch->setText(QString::number(gSettings.NumStretches));
+    chkSound->setValue(gSettings.Sound != 0);
+    chkWarning->setValue(gSettings.Warning != 0);
+    chkWarningSound->setValue(gSettings.WarningSound != 0);
+    OptionsChanged = false;
+}
+
+frmOptions::~frmOptions()
+{
+    Unload();
+}
+
+void frmOptions::fieldChanged(NumericField *field)
+{
+    FieldCheck(*field);
+    OptionsChanged = true;
+}
+
+void frmOptions::OK()
+{
+    if (OptionsChanged) {
+        gSettings.Interval = FieldNumber(*txtInterval);
+        gSettings.NumStretches = FieldNumber(*txtNumStretch);
+        gSettings.Sound = toFlag(chkSound->value());
+        gSettings.Warning = toFlag(chkWarning->value());
+        gSettings.WarningSound = toFlag(chkWarningSound->value());
+        try {
+            SaveSettings(gSettings);
+        } catch (const KinetraError &e) {
+            ShowMessage(e.text(), MessageIcon::Exclamation);
+        }
+    }
+    accept();
+}
+
+void frmOptions::done(int result)
+{
+    Unload();
+    QDialog::done(result);
+}
+
+void frmOptions::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    OptionsLoaded = false;
+}

@@ -1,0 +1,47 @@
+// The options dialog: minutes between breaks, stretches per break and the two
+// sounds. OK stores them when something was changed; Cancel discards.
+#pragma once
+
+#include <QDialog>
+
+class Check3D;
+class Frame3D;
+class NumericField;
+class QLabel;
+class QPushButton;
+class SpinButton;
+
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmOptions(QWidget *parent = nullptr);
+    ~frmOptions() override;
+
+    Frame3D *Frame3D1;
+    QLabel *Label1;
+    NumericField *txtInterval;
+    SpinButton *spinInterval;
+    QLabel *Label2;
+    NumericField *txtNumStretch;
+    SpinButton *spinNumStretch;
+    Check3D *chkSound;
+    Check3D *chkWarningSound;
+    Check3D *chkWarning; // never shown; carries Warning through the dialog
+    QPushButton *cmdCancel;
+    QPushButton *cmdOK;
+    QLabel *Image1;
+
+    // True once a field or a check box was changed by the user.
+    bool OptionsChanged = false;
+
+    void done(int result) override;
+
+private:
+    void fieldChanged(NumericField *field);
+    void OK();
+    void Unload();
+
+    bool m_loaded = false;
+};

@@ -1,0 +1,359 @@
+// The authoring tool and the bundled content it builds.
+#include "catalogue.h"
+#include "globals.h"
+#include "qpro.h"
+#include "settings.h"
+#include "stretchfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMovie>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run pack(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(KINETRA_PACK), args);
+    if (!p.waitForFinished(120000))
+        qFatal("kinetra-pack did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QString programFile(const QString &name)
+{
+    return QDir(QStringLiteral(KINETRA_PROGRAM_DIR)).filePath(name);
+}
+
+// The title line of the source an exercise file was built from.
+QString sourceTitle(int number)
+{
+    const QDir dir(QStringLiteral(KINETRA_SOURCE_DIR "/data/exercises"));
+    const QStringList sources =
+        dir.entryList({QStringLiteral("%1-*.txt").arg(number, 2, 10, QLatin1Char('0'))});
+    if (sources.size() != 1)
+        return QString();
+    static const QRegularExpression title(QStringLiteral("^title\\s*=\\s*(.*)$"),
+                                          QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(readAll(dir.filePath(sources.first())))).captured(1).trimmed();
+}
+} // namespace
+
+class TestKinetraPack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bundledExercise_data();
+    void bundledExercise();
+    void bundledRecordFile();
+    void bundledHelpAndPicture();
+    void packThenExtractKeepsTheAnimation();
+    void refusedWithoutOutput_data();
+    void refusedWithoutOutput();
+    void failedPackKeepsTheOldFile();
+    void recordsRoundTrip();
+    void buildFromSource();
+    void contactSheet();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString m_gif; // an animation to pack, cut from a bundled exercise
+};
+
+void TestKinetraPack::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    ProgramDir = QStringLiteral(KINETRA_PROGRAM_DIR);
+    QCOMPARE(LoadStretchList(), 20);
+    m_gif = path(QStringLiteral("own.gif"));
+    writeAll(m_gif, readAll(programFile(QStringLiteral("KINTRA01.DAT"))).mid(HeadLength));
+}
+
+void TestKinetraPack::bundledExercise_data()
+{
+    QTest::addColumn<int>("number");
+    for (int i = 1; i <= MaxStretches; ++i)
+        QTest::addRow("exercise %02d", i) << i;
+}
+
+void TestKinetraPack::bundledExercise()
+{
+    QFETCH(int, number);
+    const StretchRecord &r = Stretches[number];
+    QVERIFY(StretchAvailable(number));
+    const QString title = Stripped(r.Title);
+    const QString instructions = Stripped(r.Instructions);
+    QCOMPARE(title, sourceTitle(number));
+    QVERIFY2(instructions.size() > 100, qPrintable(instructions));
+    // Deciphered text is plain English, not cipher noise.
+    for (const QString &text : {title, instructions})
+        for (QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, qPrintable(text));
+    QCOMPARE(r.Playback, int16_t(100));
+    QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 45, qPrintable(QString::number(r.ShowSeconds)));
+
+    // The animation as the program cuts it out: everything from the end of the head.
+    const QByteArray animation = readAll(Stripped(r.FileName)).mid(AnimationPosition - 1);
+    QVERIFY(animation.size() <= 200 * 1024);
+    QBuffer buffer;
+    buffer.setData(animation);
+    QMovie movie(&buffer);
+    QVERIFY(movie.isValid());
+    QVERIFY2(movie.frameCount() > 1, qPrintable(QString::number(movie.frameCount())));
+    QVERIFY(movie.jumpToFrame(0));
+    QCOMPARE(movie.currentImage().size(), QSize(240, 240));
+
+    QBuffer again;
+    again.setData(animation);
+    QImageReader reader(&again);
+    QCOMPARE(reader.loopCount(), -1); // repeats forever
+    int loopMs = 0;
+    while (!reader.read().isNull())
+        loopMs += reader.nextImageDelay();
+    QVERIFY2(loopMs >= 3000 && loopMs <= 8000, qPrintable(QString::number(loopMs)));
+}
+
+void TestKinetraPack::bundledRecordFile()
+{
+    const QString file = programFile(RECORD_FILE);
+    QCOMPARE(QFileInfo(file).size(), qint64(RecordsWritten * RecordSize));
+    int count = 0;
+    const auto records = ReadRecordFile(file, &count);
+    QCOMPARE(count, RecordsWritten);
+    QCOMPARE(Stripped(records[0]), QStringLiteral("Kinetra"));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY2(!CSNULL(records[i]), qPrintable(QString::number(i)));
+    // Lines 5 to 9 empty: the start form shows one wide publisher panel. 13 and 22 empty: no overrides.
+    for (int i : {5, 6, 7, 8, 9, 13, 22})
+        QVERIFY2(CSNULL(records[i]), qPrintable(QString::number(i)));
+}
+
+void TestKinetraPack::bundledHelpAndPicture()
+{
+    const QString help = QString::fromUtf8(readAll(programFile(QStringLiteral("KINETRA.HLP"))));
+    for (const char *caption :
+         {"End this Session", "Exit Kinetra", "Options", "Help", "&lt;&lt; Previous Stretch",
+          "Next Stretch &gt;&gt;", "Begin Stretch", "Delay for 1 Minute", "Delay for 5 Minutes",
+          "Cancel this Stretch", "-STARTUP", "-QWM", "kinetra-pack"})
+        QVERIFY2(help.contains(QLatin1String(caption)), caption);
+    const QImage splash(programFile(QStringLiteral("SPLASHL.DAT")));
+    QCOMPARE(splash.size(), QSize(112, 116));
+}
+
+void TestKinetraPack::packThenExtractKeepsTheAnimation()
+{
+    const QString instructions = path(QStringLiteral("steps.txt"));
+    writeAll(instructions, "Stand up and walk around the room for a minute.\n");
+    const QString out = path(QStringLiteral("KINTRA07.DAT"));
+    Run r = pack({QStringLiteral("pack"), QStringLiteral("--title"), QStringLiteral("Walk about"),
+                  QStringLiteral("--instructions"), instructions, QStringLiteral("--seconds"),
+                  QStringLiteral("25"), QStringLiteral("--playback"), QStringLiteral("80"),
+                  QStringLiteral("--animation"), m_gif, out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    const StretchRecord head = DecodeStretchHead(readAll(out));
+    QCOMPARE(Stripped(head.Title), QStringLiteral("Walk about"));
+    QCOMPARE(Stripped(head.Instructions), QStringLiteral("Stand up and walk around the room for a minute."));
+    QCOMPARE(head.Playback, int16_t(80));
+    QCOMPARE(head.ShowSeconds, 25.0f);
+
+    const QString extracted = path(QStringLiteral("back.gif"));
+    r = pack({QStringLiteral("extract"), out, extracted});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(readAll(extracted), readAll(m_gif));
+
+    r = pack({QStringLiteral("inspect"), out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains(QLatin1String("Title: Walk about")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QLatin1String("240 x 240")), qPrintable(r.out));
+}
+
+void TestKinetraPack::refusedWithoutOutput_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("instructions");
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("playback");
+    QTest::addColumn<QString>("animation"); // "gif", "missing" or "text"
+    QTest::addColumn<QString>("message");
+
+    const QByteArray ok = "Breathe slowly.";
+    const QString gif = QStringLiteral("gif");
+    QTest::newRow("a title of 65 characters is refused") << QString(65, u't') << ok << "30"
+                                                         << "100" << gif << "65 characters; at most 64";
+    QTest::newRow("a title of 64 characters is accepted") << QString(64, u't') << ok << "30"
+                                                          << "100" << gif << "";
+    QTest::newRow("instructions of 1025 characters are refused")
+        << "Title" << QByteArray(1025, 'i') << "30"
+        << "100" << gif << "1025 characters; at most 1024";
+    QTest::newRow("instructions of 1024 characters are accepted") << "Title" << QByteArray(1024, 'i') << "30"
+                                                                  << "100" << gif << "";
+    QTest::newRow("a title outside Latin-1 is refused")
+        << QStringLiteral("Stretch \u2192 relax") << ok << "30"
+        << "100" << gif << "cannot store";
+    QTest::newRow("a missing animation is refused") << "Title" << ok << "30"
+                                                    << "100"
+                                                    << "missing"
+                                                    << "does not exist";
+    QTest::newRow("an animation that is not a picture is refused") << "Title" << ok << "30"
+                                                                   << "100"
+                                                                   << "text"
+                                                                   << "not a picture";
+    QTest::newRow("a showing time of 0 is refused") << "Title" << ok << "0"
+                                                    << "100" << gif << "showing time";
+    QTest::newRow("a showing time that is no number is refused") << "Title" << ok << "soon"
+                                                                 << "100" << gif << "showing time";
+    QTest::newRow("a playback of 0 is refused") << "Title" << ok << "30"
+                                                << "0" << gif << "playback";
+}
+
+void TestKinetraPack::refusedWithoutOutput()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, instructions);
+    QFETCH(QString, seconds);
+    QFETCH(QString, playback);
+    QFETCH(QString, animation);
+    QFETCH(QString, message);
+
+    const QString text = path(QStringLiteral("instructions.txt"));
+    writeAll(text, instructions);
+    QString anim = m_gif;
+    if (animation == QLatin1String("missing"))
+        anim = path(QStringLiteral("nowhere.gif"));
+    else if (animation == QLatin1String("text"))
+        anim = text;
+    const QString out = path(QStringLiteral("out.DAT"));
+    QFile::remove(out);
+
+    const Run r = pack({QStringLiteral("pack"), QStringLiteral("--title"), title,
+                        QStringLiteral("--instructions"), text, QStringLiteral("--seconds"), seconds,
+                        QStringLiteral("--playback"), playback, QStringLiteral("--animation"), anim, out});
+    if (message.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(out));
+        return;
+    }
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(out));
+    // Nothing half-written beside it either.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("out.DAT*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TestKinetraPack::failedPackKeepsTheOldFile()
+{
+    const QString out = path(QStringLiteral("keep.DAT"));
+    writeAll(out, "the exercise that was here");
+    const QString text = path(QStringLiteral("long.txt"));
+    writeAll(text, QByteArray(2000, 'x'));
+    const Run r = pack({QStringLiteral("pack"), QStringLiteral("--title"), QStringLiteral("T"),
+                        QStringLiteral("--instructions"), text, QStringLiteral("--seconds"),
+                        QStringLiteral("30"), QStringLiteral("--animation"), m_gif, out});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(readAll(out), QByteArray("the exercise that was here"));
+}
+
+void TestKinetraPack::recordsRoundTrip()
+{
+    QStringList lines;
+    for (int i = 0; i < RecordsWritten; ++i)
+        lines << (i % 3 == 0 ? QString() : QStringLiteral("Line %1 caf\u00e9").arg(i));
+    lines[25] = QString(64, u'w');
+    const QString text = path(QStringLiteral("records.txt"));
+    writeAll(text, lines.join(u'\n').toUtf8() + '\n');
+    const QString out = path(QStringLiteral("RECORDS.DAT"));
+    Run r = pack({QStringLiteral("records"), text, out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    int count = 0;
+    const auto records = ReadRecordFile(out, &count);
+    QCOMPARE(count, RecordsWritten);
+    for (int i = 0; i < RecordsWritten; ++i)
+        QCOMPARE(Stripped(records[i]), lines[i]);
+
+    r = pack({QStringLiteral("records"), QStringLiteral("--show"), out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QStringList shown = r.out.split(u'\n');
+    QCOMPARE(shown.takeLast(), QString());
+    QCOMPARE(shown.size(), RecordsWritten);
+    for (int i = 0; i < RecordsWritten; ++i)
+        QCOMPARE(shown[i], QStringLiteral("%1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(lines[i]));
+
+    // A line too long for a record is refused and nothing is written.
+    writeAll(text, QByteArray(65, 'x') + '\n');
+    const QString refused = path(QStringLiteral("REFUSED.DAT"));
+    r = pack({QStringLiteral("records"), text, refused});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("Line 1")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(refused));
+}
+
+void TestKinetraPack::buildFromSource()
+{
+    const QString source = path(QStringLiteral("nod.txt"));
+    writeAll(source, "[exercise]\ntitle = Nod\nseconds = 20\nview = side\n\n[instructions]\nNod slowly.\n\n"
+                     "[pose down]\nneck = 30\n\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
+    const QString out = path(QStringLiteral("NOD.DAT"));
+    Run r = pack({QStringLiteral("build"), source, out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray bytes = readAll(out);
+    QCOMPARE(Stripped(DecodeStretchHead(bytes).Title), QStringLiteral("Nod"));
+    QBuffer buffer;
+    buffer.setData(bytes.mid(HeadLength));
+    QMovie movie(&buffer);
+    QVERIFY(movie.frameCount() > 1);
+
+    // A fault in the source names its line, and nothing is written.
+    writeAll(source, "[exercise]\ntitle = Nod\n\n[instructions]\nNod.\n\n[pose down]\nnek = 30\n");
+    const QString bad = path(QStringLiteral("BAD.DAT"));
+    r = pack({QStringLiteral("build"), source, bad});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("nod.txt:8: unknown joint \"nek\"")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(bad));
+}
+
+void TestKinetraPack::contactSheet()
+{
+    const QString sheet = path(QStringLiteral("sheet.png"));
+    const Run r = pack({QStringLiteral("sheet"), sheet, QStringLiteral(KINETRA_PROGRAM_DIR)});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QImage image(sheet);
+    // Two columns of four frames, ten rows.
+    QVERIFY(image.width() > 8 * 120);
+    QVERIFY(image.height() > 10 * 120);
+}
+
+QTEST_MAIN(TestKinetraPack)
+#include "tst_kinetrapack.moc"

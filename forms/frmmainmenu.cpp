@@ -28,7 +28,7 @@
 namespace {
 constexpr float DebugShowSeconds = 5.0f;
 
-QFont font(const char *family, double points)
+QFont formFont(const char *family, double points)
 {
     QFont f(QString::fromLatin1(family));
     f.setPointSizeF(points);
@@ -40,7 +40,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(where);
-    b->setFont(font("Arial", 9.75));
+    b->setFont(formFont("Arial", 9.75));
     return b;
 }
 
@@ -71,18 +71,18 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 120, 3792, 972));
-    lblStretch = label(Frame3D1, "lblStretch", APP_TITLE, TwipsRect(900, 180, 2052, 348), font("Times New Roman", 18));
+    lblStretch = label(Frame3D1, "lblStretch", APP_TITLE, TwipsRect(900, 180, 2052, 348), formFont("Times New Roman", 18));
     lblStretch->setAlignment(Qt::AlignCenter);
-    Label1 = label(Frame3D1, "Label1", QStringLiteral("TM"), TwipsRect(2940, 180, 375, 255), font("MS Serif", 6.75));
+    Label1 = label(Frame3D1, "Label1", QStringLiteral("TM"), TwipsRect(2940, 180, 375, 255), formFont("MS Serif", 6.75));
 
-    lblTitle = label(this, "lblTitle", QStringLiteral("Title"), TwipsRect(120, 1200, 3792, 252), font("Arial", 9.75));
+    lblTitle = label(this, "lblTitle", QStringLiteral("Title"), TwipsRect(120, 1200, 3792, 252), formFont("Arial", 9.75));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
 
     Frame3D2 = new Frame3D(this);
     Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
     Frame3D2->setGeometry(TwipsRect(120, 1440, 3792, 1932));
-    lblInfo = label(Frame3D2, "lblInfo", QString(), TwipsRect(120, 180, 3552, 1632), font("Arial", 9));
+    lblInfo = label(Frame3D2, "lblInfo", QString(), TwipsRect(120, 180, 3552, 1632), formFont("Arial", 9));
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

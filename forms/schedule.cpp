@@ -4,6 +4,7 @@
 #include "error.h"
 #include "formsglobals.h"
 #include "globals.h"
+#include "numbers.h"
 #include "routines.h"
 #include "settings.h"
 #include "startup.h"

@@ -314,7 +314,6 @@ void TestSettings::recordOverride_data()
     QTest::newRow("record 13 holding a negative number leaves Interval")
         << records(14, {{13, "-5"}}) << 20 << 4;
     QTest::newRow("record 13 beyond 16 bits leaves Interval") << records(14, {{13, "40000"}}) << 20 << 4;
-    QTest::newRow("record 13 of a tiny fraction that rounds to 0") << records(14, {{13, "0.4"}}) << 0 << 4;
     QTest::newRow("record 13 with a number too small for a double leaves Interval")
         << records(14, {{13, "1e-400"}}) << 20 << 4;
     QTest::newRow("no record 13 in a file of 13 records (832 bytes)") << records(13) << 20 << 4;

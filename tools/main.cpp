@@ -360,10 +360,19 @@ int pictures(const QStringList &args)
         savePicture(picture.image, QDir(args[0]).filePath(picture.fileName));
     return 0;
 }
+// The offscreen platform complains about a missing runtime directory, which
+// drawing to files never needs; every other message passes.
+void filterMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(filterMessages);
     // A command-line tool: draw without a display unless one was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -59,8 +59,8 @@ QImage banner()
     bend[Pose::Lean] = 14;
     bend[Pose::Curl] = 10;
     bend[Pose::Neck] = 6;
-    placeFigure(p, scene, reach, QRectF(40, 0, 160, 228), QRectF(10, 2, 52, 74));
-    placeFigure(p, scene, bend, QRectF(40, 0, 160, 228), QRectF(293, 2, 52, 74));
+    placeFigure(p, scene, reach, QRectF(40, -28, 160, 256), QRectF(12, 2, 46, 72));
+    placeFigure(p, scene, bend, QRectF(40, -28, 160, 256), QRectF(297, 2, 46, 72));
     QFont title(QStringLiteral("Liberation Serif"));
     title.setPixelSize(30);
     title.setBold(true);
@@ -79,8 +79,8 @@ QImage done()
 {
     QImage image = canvas(40, 67, FormGrey);
     QPainter p(&image);
-    placeFigure(p, plainScene(FormGrey), armsUp(View::Front, Posture::Standing, 38), QRectF(48, 0, 144, 232),
-                QRectF(0, 1, 40, 65));
+    placeFigure(p, plainScene(FormGrey), armsUp(View::Front, Posture::Standing, 38),
+                QRectF(48, -12, 144, 242), QRectF(0, 1, 40, 65));
     return image;
 }
 
@@ -138,11 +138,11 @@ QImage publisherPicture()
     scene.view = View::Side;
     scene.posture = Posture::Seated;
     Pose pose = Pose::neutral(View::Side, Posture::Seated);
-    pose[Pose::LShoulder] = 168;
-    pose[Pose::RShoulder] = 176;
+    pose[Pose::LShoulder] = 138;
+    pose[Pose::RShoulder] = 146;
     pose[Pose::LElbow] = pose[Pose::RElbow] = 0;
     pose[Pose::LHand] = pose[Pose::RHand] = 1;
-    placeFigure(p, scene, pose, QRectF(0, 2, 240, 248), QRectF(0, 0, 112, 116));
+    placeFigure(p, scene, pose, QRectF(0, -12, 240, 249), QRectF(0, 0, 112, 116));
     return image;
 }
 } // namespace

@@ -1,0 +1,317 @@
+// Twips, the window routines, the activation hook and the help window.
+#include "activationhook.h"
+#include "helpwindow.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QtTest>
+
+class TestWindowRoutines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // First: offscreen, the application never turns inactive again once a window was active.
+    void hookFollowsTheApplicationBecomingActive();
+    void cleanup();
+
+    void twipsFollowTheLogicalDpi_data();
+    void twipsFollowTheLogicalDpi();
+    void centerFormPutsTheFormInTheMiddle();
+    void dialogLookOnlyChangesDialogFrames_data();
+    void dialogLookOnlyChangesDialogFrames();
+    void dialogLookKeepsAFormWithoutControlBoxWithout();
+
+    void hookRaisesActivationMessages_data();
+    void hookRaisesActivationMessages();
+
+    void helpContentsShowsTheFileFromTheTop();
+    void helpContentsOfAMissingFileOpensNothing_data();
+    void helpContentsOfAMissingFileOpensNothing();
+    void helpQuitClosesTheWindow();
+    void helpLinksStayInsideTheFile();
+
+private:
+    QString writeHelp(const QString &html);
+};
+
+void TestWindowRoutines::cleanup()
+{
+    WinHelp(nullptr, QString(), HELP_QUIT, 0);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestWindowRoutines::twipsFollowTheLogicalDpi_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("inches");
+    QTest::newRow("one inch") << 1440.0 << 1.0;
+    QTest::newRow("the main window's width") << 7995.0 << 7995.0 / 1440;
+    QTest::newRow("one pixel at 96 dpi") << 15.0 << 15.0 / 1440;
+    QTest::newRow("nothing") << 0.0 << 0.0;
+}
+
+void TestWindowRoutines::twipsFollowTheLogicalDpi()
+{
+    QFETCH(double, twips);
+    QFETCH(double, inches);
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    QCOMPARE(Twips(twips), qRound(inches * dpi));
+    const int t = int(twips);
+    QCOMPARE(TwipsRect(120, t, t, 1440), QRect(Twips(120), Twips(t), Twips(t), qRound(dpi)));
+}
+
+void TestWindowRoutines::centerFormPutsTheFormInTheMiddle()
+{
+    QWidget form;
+    form.resize(Twips(7995), Twips(5712));
+    CenterForm(&form);
+    const QRect screen = form.screen()->geometry();
+    QCOMPARE(form.size(), QSize(Twips(7995), Twips(5712)));
+    QCOMPARE(form.frameGeometry().left(),
+             screen.left() + (screen.width() - form.frameGeometry().width()) / 2);
+    QCOMPARE(form.frameGeometry().top(),
+             screen.top() + (screen.height() - form.frameGeometry().height()) / 2);
+}
+
+void TestWindowRoutines::dialogLookOnlyChangesDialogFrames_data()
+{
+    QTest::addColumn<BorderStyle>("border");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("the fixed dialog frame gets the dialog look") << BorderStyle::FixedDouble << true;
+    QTest::newRow("a sizable frame is left alone") << BorderStyle::Sizable << false;
+    QTest::newRow("a fixed single frame is left alone") << BorderStyle::FixedSingle << false;
+    QTest::newRow("a form without a frame is left alone") << BorderStyle::None << false;
+}
+
+void TestWindowRoutines::dialogLookOnlyChangesDialogFrames()
+{
+    QFETCH(BorderStyle, border);
+    QFETCH(bool, changed);
+    QDialog form;
+    SetBorderStyle(&form, border);
+    QCOMPARE(GetBorderStyle(&form), border);
+    form.resize(Twips(5985), Twips(2985));
+    QPalette grey = form.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::Button, QColor(200, 210, 220));
+    form.setPalette(grey);
+    const Qt::WindowFlags before = form.windowFlags();
+
+    DialogLook(&form);
+
+    const Qt::WindowFlags after = form.windowFlags();
+    if (!changed) {
+        QCOMPARE(after, before);
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QVERIFY(form.minimumSize() != form.maximumSize());
+        return;
+    }
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(200, 210, 220));
+    QCOMPARE(form.windowType(), Qt::Dialog);
+    QVERIFY(after & Qt::CustomizeWindowHint);
+    QVERIFY(after & Qt::WindowTitleHint);
+    QVERIFY(!(after & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(after & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form.minimumSize(), QSize(Twips(5985), Twips(2985)));
+    QCOMPARE(form.maximumSize(), form.minimumSize());
+}
+
+void TestWindowRoutines::dialogLookKeepsAFormWithoutControlBoxWithout()
+{
+    QDialog form;
+    SetBorderStyle(&form, BorderStyle::FixedDouble);
+    form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form.show();
+    DialogLook(&form);
+    QVERIFY(form.isVisible()); // shown again after the frame changed
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(form.windowFlags() & Qt::WindowSystemMenuHint));
+}
+
+void TestWindowRoutines::hookRaisesActivationMessages_data()
+{
+    using States = QList<Qt::ApplicationState>;
+    using Messages = QList<int>; // wParam of each 0x1C message, in order
+    QTest::addColumn<States>("states");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("target");
+    QTest::addColumn<Messages>("messages");
+    QTest::newRow("becoming active then inactive")
+        << States{Qt::ApplicationActive, Qt::ApplicationInactive} << true << true << Messages{1, 0};
+    QTest::newRow("inactive then hidden is one deactivation")
+        << States{Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden} << true << true
+        << Messages{1, 0};
+    QTest::newRow("suspended counts as inactive")
+        << States{Qt::ApplicationActive, Qt::ApplicationSuspended, Qt::ApplicationActive} << true << true
+        << Messages{1, 0, 1};
+    QTest::newRow("a message that is not watched is not raised")
+        << States{Qt::ApplicationActive, Qt::ApplicationInactive} << false << true << Messages{};
+    QTest::newRow("nothing without a target window")
+        << States{Qt::ApplicationActive, Qt::ApplicationInactive} << true << false << Messages{};
+}
+
+void TestWindowRoutines::hookRaisesActivationMessages()
+{
+    using States = QList<Qt::ApplicationState>;
+    using Messages = QList<int>;
+    QFETCH(States, states);
+    QFETCH(bool, watched);
+    QFETCH(bool, target);
+    QFETCH(Messages, messages);
+    QWidget window;
+    ActivationHook hook;
+    hook.applicationStateChanged(Qt::ApplicationInactive); // a known start
+    if (target)
+        hook.setTargetWindow(&window);
+    if (watched)
+        hook.setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
+    QCOMPARE(hook.watchedMessage(0), watched ? 0x1C : 0);
+    QSignalSpy spy(&hook, &ActivationHook::message);
+    for (Qt::ApplicationState state : states)
+        hook.applicationStateChanged(state);
+    Messages seen;
+    for (const QList<QVariant> &args : spy) {
+        QCOMPARE(args.at(0).toInt(), 0x1C);
+        seen << args.at(1).toInt();
+    }
+    QCOMPARE(seen, messages);
+}
+
+void TestWindowRoutines::hookFollowsTheApplicationBecomingActive()
+{
+    // Through Qt's own path: offscreen, the application's state follows its focus
+    // window, so activating a window makes the program active. Offscreen never takes
+    // the activation away again (no window manager), so the way back is driven
+    // through applicationStateChanged in hookRaisesActivationMessages.
+    QCOMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    QWidget target;
+    ActivationHook hook;
+    hook.setTargetWindow(&target);
+    hook.setWatchedMessage(0, 0x1C);
+    QSignalSpy spy(&hook, &ActivationHook::message);
+    auto *window = new QWidget;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.last(), (QList<QVariant>{0x1C, 1}));
+    delete window;
+}
+
+QString TestWindowRoutines::writeHelp(const QString &html)
+{
+    const QString path = QDir::current().filePath(QStringLiteral("KINETRA.HLP"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write(html.toUtf8());
+    return path;
+}
+
+namespace {
+
+QTextBrowser *helpBrowser()
+{
+    return qobject_cast<QTextBrowser *>(HelpWindow());
+}
+
+QString longHelp()
+{
+    QString html =
+        QStringLiteral("<html><body><h1>Kinetra Help</h1><p>Contents</p>"
+                       "<p><a href=\"#end\">To the end</a> <a href=\"https://example.org/\">Web</a>"
+                       " <a href=\"other.html\">Other</a> <a href=\"file:///bin/sh\">Run</a></p>");
+    for (int i = 0; i < 200; ++i)
+        html += QStringLiteral("<p>Line %1 of the help text.</p>").arg(i);
+    html += QStringLiteral("<p><a name=\"end\"></a>The end.</p></body></html>");
+    return html;
+}
+
+} // namespace
+
+void TestWindowRoutines::helpContentsShowsTheFileFromTheTop()
+{
+    QWidget owner;
+    const QString path = writeHelp(longHelp());
+    // The main window passes the path followed by one NUL character.
+    QVERIFY(WinHelp(&owner, path + QChar(0), HELP_CONTENTS, 0));
+    QTextBrowser *help = helpBrowser();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Kinetra Help"));
+    QVERIFY(help->toPlainText().startsWith(QStringLiteral("Kinetra Help")));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Line 199 of the help text.")));
+
+    help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum());
+    // Asked again: the same one window, back at the top.
+    QVERIFY(WinHelp(&owner, path, HELP_CONTENTS, 0));
+    QCOMPARE(helpBrowser(), help);
+    QCOMPARE(help->verticalScrollBar()->value(), 0);
+    int helpWindows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<QTextBrowser *>(w) && w->isVisible() ? 1 : 0;
+    QCOMPARE(helpWindows, 1);
+}
+
+void TestWindowRoutines::helpContentsOfAMissingFileOpensNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no file at that path") << QDir::current().filePath(QStringLiteral("MISSING.HLP"));
+    QTest::newRow("an empty path") << QString();
+    QTest::newRow("a directory") << QDir::currentPath();
+}
+
+void TestWindowRoutines::helpContentsOfAMissingFileOpensNothing()
+{
+    QFETCH(QString, path);
+    QWidget owner;
+    QVERIFY(!WinHelp(&owner, path, HELP_CONTENTS, 0));
+    QVERIFY(!HelpWindow());
+    QVERIFY(!WinHelp(&owner, path, 1, 0)); // a command the engine does not offer
+}
+
+void TestWindowRoutines::helpQuitClosesTheWindow()
+{
+    QWidget owner;
+    QVERIFY(WinHelp(&owner, writeHelp(longHelp()), HELP_CONTENTS, 0));
+    QPointer<QWidget> help = HelpWindow();
+    QVERIFY(help);
+    QVERIFY(WinHelp(&owner, QString(), HELP_QUIT, 0));
+    QTRY_VERIFY(!help);
+    QVERIFY(!HelpWindow());
+    QVERIFY(WinHelp(&owner, QString(), HELP_QUIT, 0)); // nothing open: nothing to do
+    // The help window goes with its owner.
+    auto *second = new QWidget;
+    QVERIFY(WinHelp(second, writeHelp(longHelp()), HELP_CONTENTS, 0));
+    help = HelpWindow();
+    delete second;
+    QVERIFY(!help);
+}
+
+void TestWindowRoutines::helpLinksStayInsideTheFile()
+{
+    QWidget owner;
+    QVERIFY(WinHelp(&owner, writeHelp(longHelp()), HELP_CONTENTS, 0));
+    QTextBrowser *help = helpBrowser();
+    const QString text = help->toPlainText();
+    for (const char *link : {"https://example.org/", "other.html", "file:///bin/sh"}) {
+        emit help->anchorClicked(QUrl(QString::fromLatin1(link)));
+        QCOMPARE(help->toPlainText(), text);
+        QVERIFY(help->source().isEmpty());
+    }
+    emit help->anchorClicked(QUrl(QStringLiteral("#end")));
+    QVERIFY(help->verticalScrollBar()->value() > 0); // an anchor of the file itself
+    QCOMPARE(help->toPlainText(), text);
+}
+
+QTEST_MAIN(TestWindowRoutines)
+#include "tst_windowroutines.moc"

@@ -1,0 +1,149 @@
+// What the dialog tests share: fresh directories and globals for each test
+// function, answering a modal form from inside its exec(), and the field rules
+// that the start form and the options dialog must both follow.
+#pragma once
+
+#include "formsglobals.h"
+#include "globals.h"
+#include "inifile.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class DialogFixture
+{
+public:
+    void setUp()
+    {
+        m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("dialog-XXXXXX")));
+        QVERIFY(m_dir->isValid());
+        const QDir root(m_dir->path());
+        for (const char *sub : {"program", "write", "config"})
+            QVERIFY(root.mkpath(QString::fromLatin1(sub)));
+        ProgramDir = root.filePath(QStringLiteral("program"));
+        WriteDir = root.filePath(QStringLiteral("write"));
+        IniPath = root.filePath(QStringLiteral("config/") + INI_NAME);
+        ResetGlobals();
+        DebugMode = false;
+        gSettings = SettingsRecord{};
+        DataRecords = {};
+    }
+
+    void tearDown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+        QVERIFY(!ControlLoaded);
+        QVERIFY(!DoneLoaded);
+        QVERIFY(!OptionsLoaded);
+        QVERIFY(!SplashLoaded);
+        m_dir.reset();
+    }
+
+    QString recordFile() const { return QDir(WriteDir).filePath(RECORD_FILE); }
+
+    // The value of a key of section "Setup" as the file holds it; empty when missing.
+    static QString iniValue(const QString &key)
+    {
+        return IniFile::load(IniPath).value(QStringLiteral("Setup"), key).value_or(QString());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Runs answer on the modal dialog of class T as soon as it shows. A dialog the
+// answer leaves open is closed after it, so that a failing test cannot hang in exec().
+template <class T>
+void answerModal(std::function<void(T *)> answer, bool closeAfter = true, int triesLeft = 500)
+{
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, qApp, [answer, closeAfter, triesLeft] {
+        QPointer<T> dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (triesLeft > 0)
+                answerModal<T>(answer, closeAfter, triesLeft - 1);
+            else
+                qWarning("answerModal: no modal %s showed", T::staticMetaObject.className());
+            return;
+        }
+        answer(dialog);
+        if (closeAfter && dialog && dialog->isVisible()) {
+            qWarning("answerModal: the answer left %s open", T::staticMetaObject.className());
+            dialog->done(QDialog::Rejected);
+        }
+    });
+}
+
+// Rows shared by both forms with number fields: a spin press on one field.
+inline void addSpinRows()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("minutes spin up from 30 to 31") << "Interval"
+                                                   << "30" << true << "31";
+    QTest::newRow("minutes spin up from 998 reaches 999") << "Interval"
+                                                          << "998" << true << "999";
+    QTest::newRow("minutes spin up from 999 does nothing") << "Interval"
+                                                           << "999" << true << "999";
+    QTest::newRow("minutes typed beyond 999 do not spin up") << "Interval"
+                                                             << "1500" << true << "1500";
+    QTest::newRow("minutes typed beyond 999 spin down by one") << "Interval"
+                                                               << "1500" << false << "1499";
+    QTest::newRow("minutes spin down from 2 reaches 1") << "Interval"
+                                                        << "2" << false << "1";
+    QTest::newRow("minutes spin down from 1 does nothing") << "Interval"
+                                                           << "1" << false << "1";
+    QTest::newRow("minutes spin down from 0 does nothing") << "Interval"
+                                                           << "0" << false << "0";
+    QTest::newRow("minutes spin up from 0 gives 1") << "Interval"
+                                                    << "0" << true << "1";
+    QTest::newRow("stretches spin up from 98 reaches 99") << "NumStretch"
+                                                          << "98" << true << "99";
+    QTest::newRow("stretches spin up from 99 does nothing") << "NumStretch"
+                                                            << "99" << true << "99";
+    QTest::newRow("stretches spin down from 1 does nothing") << "NumStretch"
+                                                             << "1" << false << "1";
+    QTest::newRow("a leading number is spun and the rest dropped") << "Interval"
+                                                                   << "12abc" << true << "13";
+    QTest::newRow("no number at all spins up from 0") << "NumStretch"
+                                                      << "abc" << true << "1";
+    QTest::newRow("a half rounds to the even neighbour before the step") << "Interval"
+                                                                         << "2.5" << true << "3";
+    QTest::newRow("a number beyond 16 bits spins down from 32767") << "Interval"
+                                                                   << "99999" << false << "32766";
+}
+
+// Rows shared by both forms: what the field shows after the user typed into it.
+inline void addFieldCheckRows()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a negative number of minutes becomes 1") << "Interval"
+                                                            << "-5"
+                                                            << "1";
+    QTest::newRow("a negative number of stretches becomes 1") << "NumStretch"
+                                                              << "-3"
+                                                              << "1";
+    QTest::newRow("a negative fraction becomes 1") << "Interval"
+                                                   << "-0.4"
+                                                   << "1";
+    QTest::newRow("zero stays") << "Interval"
+                                << "0"
+                                << "0";
+    QTest::newRow("text after the number stays as typed") << "NumStretch"
+                                                          << "12abc"
+                                                          << "12abc";
+}

@@ -1,0 +1,223 @@
+#include "dialogtest.h"
+#include "fakes.h"
+#include "frmcontrol.h"
+#include "timercontrol.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+class TestFrmControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithBeginFocusedAndNoDefault();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void spaceReachesNoButton_data();
+    void spaceReachesNoButton();
+    void escapeDoesNothing();
+    void accessKeys_data();
+    void accessKeys();
+    void noAnswerClosesWithSeven();
+    void everyActivationStopsThePacingTimer();
+    void previousWindowBroughtToTop_data();
+    void previousWindowBroughtToTop();
+    void closingOtherwiseLeavesNoChoice();
+
+private:
+    DialogFixture m_fixture;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TimerControl> m_tmrNext;
+
+    // Shows the prompt modally, runs answer on it, and returns PromptChoice.
+    int16_t run(const std::function<void(frmControl *)> &answer);
+};
+
+void TestFrmControl::init()
+{
+    m_fixture.setUp();
+    m_desktop = FakeDesktop{};
+    m_tmrNext = std::make_unique<TimerControl>();
+    m_tmrNext->setInterval(250);
+    m_tmrNext->setEnabled(true);
+}
+
+void TestFrmControl::cleanup()
+{
+    m_tmrNext.reset();
+    m_fixture.tearDown();
+}
+
+int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
+{
+    PromptChoice = 0;
+    frmControl prompt(m_desktop, m_tmrNext.get());
+    answerModal<frmControl>(answer);
+    prompt.exec();
+    return PromptChoice;
+}
+
+void TestFrmControl::opensWithBeginFocusedAndNoDefault()
+{
+    run([](frmControl *prompt) {
+        QVERIFY(ControlLoaded);
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Kinetra Control"));
+        QVERIFY(prompt->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(prompt->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(prompt->focusWidget());
+        QCOMPARE(prompt->focusWidget()->objectName(), QStringLiteral("cmdDelay_1"));
+        for (QPushButton *b : prompt->findChildren<QPushButton *>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+        prompt->cmdDelay.at(6)->click();
+    });
+}
+
+void TestFrmControl::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Enter right after opening begins the stretch") << 0 << int(Qt::Key_Return) << 1;
+    QTest::newRow("the keypad's Enter right after opening begins the stretch")
+        << 0 << int(Qt::Key_Enter) << 1;
+    QTest::newRow("one Tab on, Enter cancels this stretch") << 1 << int(Qt::Key_Return) << 6;
+    QTest::newRow("two Tabs on, Enter delays one minute") << 2 << int(Qt::Key_Return) << 3;
+    QTest::newRow("three Tabs on, Enter delays five minutes") << 3 << int(Qt::Key_Return) << 4;
+}
+
+void TestFrmControl::enterPressesTheFocusedButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    const int16_t choice = run([tabs, key](frmControl *prompt) {
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(prompt->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(prompt->focusWidget(), Qt::Key(key));
+    });
+    QCOMPARE(choice, expected);
+    QVERIFY(!ControlLoaded);
+}
+
+void TestFrmControl::spaceReachesNoButton_data()
+{
+    QTest::addColumn<bool>("toForm");
+    QTest::newRow("space on the focused button") << false;
+    QTest::newRow("space on the form") << true;
+}
+
+void TestFrmControl::spaceReachesNoButton()
+{
+    QFETCH(bool, toForm);
+    const int16_t choice = run([toForm](frmControl *prompt) {
+        QVector<QSignalSpy *> spies;
+        for (auto &[index, button] : prompt->cmdDelay)
+            spies << new QSignalSpy(button, &QPushButton::pressed);
+        QWidget *target = toForm ? static_cast<QWidget *>(prompt) : prompt->focusWidget();
+        QTest::keyClick(target, Qt::Key_Space);
+        QTest::keyClick(target, ' ');
+        for (QSignalSpy *spy : spies)
+            QCOMPARE(spy->count(), 0);
+        qDeleteAll(spies);
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(PromptChoice, 0);
+        prompt->cmdDelay.at(4)->click();
+    });
+    QCOMPARE(choice, 4);
+}
+
+void TestFrmControl::escapeDoesNothing()
+{
+    const int16_t choice = run([](frmControl *prompt) {
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Escape);
+        QVERIFY(prompt->isVisible());
+        prompt->cmdDelay.at(3)->click();
+    });
+    QCOMPARE(choice, 3);
+}
+
+void TestFrmControl::accessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Alt+B begins the stretch") << int(Qt::Key_B) << 1;
+    QTest::newRow("Alt+C cancels this stretch") << int(Qt::Key_C) << 6;
+    QTest::newRow("Alt+1 delays one minute") << int(Qt::Key_1) << 3;
+    QTest::newRow("Alt+5 delays five minutes") << int(Qt::Key_5) << 4;
+}
+
+void TestFrmControl::accessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    const int16_t choice = run([key](frmControl *prompt) {
+        QVERIFY(QTest::qWaitForWindowActive(prompt));
+        QTest::keyClick(prompt->focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(!prompt->isVisible());
+    });
+    QCOMPARE(choice, expected);
+}
+
+void TestFrmControl::noAnswerClosesWithSeven()
+{
+    const int16_t choice = run([](frmControl *prompt) {
+        QCOMPARE(prompt->tmrUnload->interval(), frmControl::UnloadIntervalMs);
+        QCOMPARE(frmControl::UnloadIntervalMs, 60000);
+        QVERIFY(prompt->tmrUnload->isEnabled());
+        emit prompt->tmrUnload->tick();
+        QVERIFY(!prompt->isVisible());
+        QVERIFY(!prompt->tmrUnload->isEnabled());
+    });
+    QCOMPARE(choice, 7);
+    QVERIFY(!ControlLoaded);
+}
+
+void TestFrmControl::everyActivationStopsThePacingTimer()
+{
+    TimerControl *tmrNext = m_tmrNext.get();
+    FakeDesktop *desktop = &m_desktop;
+    run([tmrNext, desktop](frmControl *prompt) {
+        QVERIFY(!tmrNext->isEnabled());
+        QVERIFY(desktop->activated.contains(prompt->winId()));
+        // Turned on again while the prompt is open, the next activation stops it again.
+        tmrNext->setEnabled(true);
+        desktop->activated.clear();
+        prompt->Activate();
+        QVERIFY(!tmrNext->isEnabled());
+        QCOMPARE(desktop->activated, QVector<WindowHandle>{prompt->winId()});
+        prompt->cmdDelay.at(1)->click();
+    });
+    QVERIFY(!tmrNext->isEnabled());
+}
+
+void TestFrmControl::previousWindowBroughtToTop_data()
+{
+    QTest::addColumn<WindowHandle>("previous");
+    QTest::newRow("no previous window brings nothing to the top") << WindowHandle(0);
+    QTest::newRow("the previous window is brought to the top") << WindowHandle(0x4a00017);
+}
+
+void TestFrmControl::previousWindowBroughtToTop()
+{
+    QFETCH(WindowHandle, previous);
+    PrevActiveWindow = previous;
+    run([](frmControl *prompt) { prompt->cmdDelay.at(3)->click(); });
+    const QVector<WindowHandle> expected =
+        previous ? QVector<WindowHandle>{previous} : QVector<WindowHandle>{};
+    QCOMPARE(m_desktop.broughtToTop, expected);
+}
+
+void TestFrmControl::closingOtherwiseLeavesNoChoice()
+{
+    const int16_t choice = run([](frmControl *prompt) { prompt->close(); });
+    QCOMPARE(choice, 0);
+    QVERIFY(m_desktop.broughtToTop.isEmpty());
+}
+
+QTEST_MAIN(TestFrmControl)
+#include "test_frmcontrol.moc"

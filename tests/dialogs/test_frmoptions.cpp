@@ -1,0 +1,273 @@
+#include "check3d.h"
+#include "dialogtest.h"
+#include "frmoptions.h"
+#include "numbers.h"
+#include "numericfield.h"
+#include "spinbutton.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+class TestFrmOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    void filledFromTheSettings_data();
+    void filledFromTheSettings();
+    void okWithoutChangeWritesNothing();
+    void cancelDiscards_data();
+    void cancelDiscards();
+    void changesSaveAllFiveValues_data();
+    void changesSaveAllFiveValues();
+    void spinLimits_data();
+    void spinLimits();
+    void fieldCheck_data();
+    void fieldCheck();
+    void failedSaveIsShownAndTheDialogCloses();
+
+private:
+    DialogFixture m_fixture;
+
+    static NumericField *fieldNamed(frmOptions &form, const QString &field)
+    {
+        return field == u"Interval" ? form.txtInterval : form.txtNumStretch;
+    }
+};
+
+namespace {
+
+void retype(NumericField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void clickBox(Check3D *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+} // namespace
+
+void TestFrmOptions::filledFromTheSettings_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("warningSound");
+    QTest::newRow("all three on") << true << true << true;
+    QTest::newRow("all three off") << false << false << false;
+    QTest::newRow("only the hidden warning on") << false << true << false;
+}
+
+void TestFrmOptions::filledFromTheSettings()
+{
+    QFETCH(bool, sound);
+    QFETCH(bool, warning);
+    QFETCH(bool, warningSound);
+    gSettings.Interval = 25;
+    gSettings.NumStretches = 4;
+    gSettings.Sound = sound ? FlagTrue : FlagFalse;
+    gSettings.Warning = warning ? FlagTrue : FlagFalse;
+    gSettings.WarningSound = warningSound ? FlagTrue : FlagFalse;
+    frmOptions form;
+    QVERIFY(OptionsLoaded);
+    QCOMPARE(form.txtInterval->text(), QStringLiteral("25"));
+    QCOMPARE(form.txtNumStretch->text(), QStringLiteral("4"));
+    QCOMPARE(form.chkSound->value(), sound);
+    QCOMPARE(form.chkWarning->value(), warning);
+    QCOMPARE(form.chkWarningSound->value(), warningSound);
+    QVERIFY(form.chkWarning->isHidden());
+    QVERIFY(!form.OptionsChanged);
+    QCOMPARE(form.focusWidget(), form.txtInterval);
+    QVERIFY(form.cmdOK->isDefault());
+}
+
+void TestFrmOptions::okWithoutChangeWritesNothing()
+{
+    const SettingsRecord before = gSettings;
+    {
+        frmOptions form;
+        answerModal<frmOptions>(
+            [](frmOptions *shown) { QTest::keyClick(shown->txtInterval, Qt::Key_Return); });
+        form.exec();
+    }
+    QVERIFY(!OptionsLoaded);
+    QVERIFY(gSettings == before);
+    QVERIFY(!QFile::exists(IniPath));
+    QVERIFY(!QFile::exists(m_fixture.recordFile()));
+}
+
+void TestFrmOptions::cancelDiscards_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel after changes writes nothing") << false;
+    QTest::newRow("Esc after changes writes nothing") << true;
+}
+
+void TestFrmOptions::cancelDiscards()
+{
+    QFETCH(bool, byEscape);
+    const SettingsRecord before = gSettings;
+    {
+        frmOptions form;
+        answerModal<frmOptions>([byEscape](frmOptions *shown) {
+            retype(shown->txtInterval, QStringLiteral("12"));
+            retype(shown->txtNumStretch, QStringLiteral("7"));
+            clickBox(shown->chkSound);
+            clickBox(shown->chkWarningSound);
+            QVERIFY(shown->OptionsChanged);
+            if (byEscape)
+                QTest::keyClick(shown->txtNumStretch, Qt::Key_Escape);
+            else
+                QTest::mouseClick(shown->cmdCancel, Qt::LeftButton);
+        });
+        form.exec();
+    }
+    QVERIFY(gSettings == before);
+    QVERIFY(!QFile::exists(IniPath));
+    QVERIFY(!QFile::exists(m_fixture.recordFile()));
+}
+
+void TestFrmOptions::changesSaveAllFiveValues_data()
+{
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<int>("soundClicks");
+    QTest::addColumn<int>("warningSoundClicks");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<int>("storedInterval");
+
+    QTest::newRow("a check box clicked twice still counts as a change") << "" << 2 << 0 << false << 30;
+    QTest::newRow("the sound between stretches switched off") << "" << 1 << 0 << false << 30;
+    QTest::newRow("the warning sound switched off") << "" << 0 << 1 << false << 30;
+    QTest::newRow("a changed interval keeps the hidden warning on") << "45" << 0 << 0 << true << 45;
+    QTest::newRow("a changed interval keeps the hidden warning off") << "45" << 0 << 0 << false << 45;
+    QTest::newRow("zero minutes are stored") << "0" << 0 << 0 << false << 0;
+    QTest::newRow("minutes beyond 16 bits are stored as 32767") << "99999" << 0 << 0 << false << 32767;
+}
+
+void TestFrmOptions::changesSaveAllFiveValues()
+{
+    QFETCH(QString, interval);
+    QFETCH(int, soundClicks);
+    QFETCH(int, warningSoundClicks);
+    QFETCH(bool, warning);
+    QFETCH(int, storedInterval);
+    gSettings.NumStretches = 3;
+    gSettings.Sound = FlagTrue;
+    gSettings.Warning = warning ? FlagTrue : FlagFalse;
+    gSettings.WarningSound = FlagTrue;
+    {
+        frmOptions form;
+        answerModal<frmOptions>([&](frmOptions *shown) {
+            if (!interval.isEmpty())
+                retype(shown->txtInterval, interval);
+            for (int i = 0; i < soundClicks; ++i)
+                clickBox(shown->chkSound);
+            for (int i = 0; i < warningSoundClicks; ++i)
+                clickBox(shown->chkWarningSound);
+            QTest::mouseClick(shown->cmdOK, Qt::LeftButton);
+        });
+        form.exec();
+    }
+    const bool sound = soundClicks % 2 == 0;
+    const bool warningSound = warningSoundClicks % 2 == 0;
+    QCOMPARE(gSettings.Interval, storedInterval);
+    QCOMPARE(gSettings.NumStretches, 3);
+    QCOMPARE(gSettings.Sound, sound ? FlagTrue : FlagFalse);
+    QCOMPARE(gSettings.Warning, warning ? FlagTrue : FlagFalse);
+    QCOMPARE(gSettings.WarningSound, warningSound ? FlagTrue : FlagFalse);
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("Interval")), QString::number(storedInterval));
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("NumStretches")), QStringLiteral("3"));
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("Sound")), yesNo(sound));
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("Warning")), yesNo(warning));
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("WarningSound")), yesNo(warningSound));
+}
+
+void TestFrmOptions::spinLimits_data()
+{
+    addSpinRows();
+}
+
+void TestFrmOptions::spinLimits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(bool, up);
+    QFETCH(QString, expected);
+    frmOptions form;
+    NumericField *txt = fieldNamed(form, field);
+    SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
+    txt->setText(start);
+    const QPoint arrow(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
+    QCOMPARE(txt->text(), expected);
+    form.done(QDialog::Rejected);
+}
+
+void TestFrmOptions::fieldCheck_data()
+{
+    addFieldCheckRows();
+}
+
+void TestFrmOptions::fieldCheck()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    {
+        frmOptions form;
+        answerModal<frmOptions>([&](frmOptions *shownForm) {
+            retype(fieldNamed(*shownForm, field), typed);
+            QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
+            QVERIFY(shownForm->OptionsChanged);
+            shownForm->cmdOK->click();
+        });
+        form.exec();
+    }
+    const int16_t stored = static_cast<int16_t>(Val(shown));
+    QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);
+    QCOMPARE(DialogFixture::iniValue(field == u"Interval" ? QStringLiteral("Interval")
+                                                          : QStringLiteral("NumStretches")),
+             QString::number(stored));
+}
+
+void TestFrmOptions::failedSaveIsShownAndTheDialogCloses()
+{
+    const QString blocker = QDir(WriteDir).filePath(QStringLiteral("not-a-directory"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    IniPath = blocker + QStringLiteral("/") + INI_NAME;
+    QString message;
+    {
+        frmOptions form;
+        answerModal<frmOptions>([](frmOptions *shown) {
+            retype(shown->txtNumStretch, QStringLiteral("5"));
+            shown->cmdOK->click();
+        });
+        answerModal<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            box->accept();
+        });
+        form.exec();
+    }
+    QVERIFY2(message.contains(blocker), qPrintable(message));
+    QCOMPARE(gSettings.NumStretches, 5);
+    QVERIFY(!OptionsLoaded);
+}
+
+QTEST_MAIN(TestFrmOptions)
+#include "test_frmoptions.moc"

@@ -1,0 +1,338 @@
+#include "dialogtest.h"
+#include "frame3d.h"
+#include "frmsplash.h"
+#include "numbers.h"
+#include "numericfield.h"
+#include "spinbutton.h"
+#include "stretchfile.h"
+#include "twips.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+class TestFrmSplash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    void fieldsFilledAtLoad();
+    void publisherPanel_data();
+    void publisherPanel();
+    void spinLimits_data();
+    void spinLimits();
+    void fieldCheck_data();
+    void fieldCheck();
+    void noEditWritesNothing_data();
+    void noEditWritesNothing();
+    void editSavesBothFields_data();
+    void editSavesBothFields();
+    void failedSaveIsShownAndKeepsTheChoice();
+
+private:
+    DialogFixture m_fixture;
+
+    static NumericField *fieldNamed(frmSplash &form, const QString &field)
+    {
+        return field == u"Interval" ? form.txtInterval : form.txtNumStretch;
+    }
+};
+
+namespace {
+
+QString record(const char *text)
+{
+    return QString::fromLatin1(text).leftJustified(RecordSize, u' ');
+}
+
+void writePicture(const QString &path, QColor colour)
+{
+    QImage image(40, 42, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+void retype(NumericField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+void TestFrmSplash::fieldsFilledAtLoad()
+{
+    gSettings.Interval = 45;
+    gSettings.NumStretches = 2;
+    frmSplash form;
+    QVERIFY(SplashLoaded);
+    QCOMPARE(form.txtInterval->text(), QStringLiteral("45"));
+    QCOMPARE(form.txtNumStretch->text(), QStringLiteral("2"));
+    QVERIFY(!form.OptionsChanged);
+    QCOMPARE(form.focusWidget(), form.cmdStretch);
+    QVERIFY(form.cmdOK->isDefault());
+    QVERIFY(!form.cmdStretch->isDefault());
+    QVERIFY(
+        form.Label3->text().startsWith(QStringLiteral("To get the most out of each of these stretches,")));
+    QVERIFY(form.Label3->text().endsWith(
+        QStringLiteral("please check with them before trying these stretches.")));
+}
+
+void TestFrmSplash::publisherPanel_data()
+{
+    QTest::addColumn<QString>("line0");
+    QTest::addColumn<QString>("line5");
+    QTest::addColumn<bool>("leftPicture");
+    QTest::addColumn<bool>("rightPicture");
+    QTest::addColumn<bool>("frLeftShown");
+    QTest::addColumn<bool>("frRightShown");
+    QTest::addColumn<int>("frLeftWidth");
+    QTest::addColumn<bool>("imgLeftShown");
+    QTest::addColumn<bool>("imgRightShown");
+
+    QTest::newRow("no publisher text hides both frames")
+        << QString() << QString() << true << true << false << false << 4335 << false << false;
+    QTest::newRow("a line 0 of blanks counts as no text")
+        << record("") << record("Right") << true << true << false << false << 4335 << false << false;
+    QTest::newRow("left text only gives one wide frame with the left picture")
+        << record("Left Press") << QString() << true << false << true << false << 2 * 4335 + 120 << true
+        << false;
+    QTest::newRow("left text only shows the left frame wide even without a picture")
+        << record("Left Press") << record("") << false << false << true << false << 2 * 4335 + 120 << true
+        << false;
+    QTest::newRow("both texts and both pictures show both pictures")
+        << record("Left Press") << record("Right Press") << true << true << true << true << 4335 << true
+        << true;
+    QTest::newRow("both texts without the right picture show no picture")
+        << record("Left Press") << record("Right Press") << true << false << true << true << 4335 << false
+        << false;
+}
+
+void TestFrmSplash::publisherPanel()
+{
+    QFETCH(QString, line0);
+    QFETCH(QString, line5);
+    QFETCH(bool, leftPicture);
+    QFETCH(bool, rightPicture);
+    QFETCH(bool, frLeftShown);
+    QFETCH(bool, frRightShown);
+    QFETCH(int, frLeftWidth);
+    QFETCH(bool, imgLeftShown);
+    QFETCH(bool, imgRightShown);
+
+    DataRecords[0] = line0;
+    DataRecords[1] = record("12 Main Street");
+    DataRecords[5] = line5;
+    DataRecords[6] = record("Box 9");
+    const QDir program(ProgramDir);
+    if (leftPicture)
+        writePicture(program.filePath(QStringLiteral("SPLASHL.DAT")), Qt::red);
+    if (rightPicture)
+        writePicture(program.filePath(QStringLiteral("SPLASHR.DAT")), Qt::blue);
+
+    frmSplash form;
+    QCOMPARE(!form.frLeft->isHidden(), frLeftShown);
+    QCOMPARE(!form.frRight->isHidden(), frRightShown);
+    QCOMPARE(form.frLeft->width(), Twips(frLeftWidth));
+    QCOMPARE(!form.imgLeft->isHidden(), imgLeftShown);
+    QCOMPARE(!form.imgRight->isHidden(), imgRightShown);
+    if (!frLeftShown)
+        return;
+    QCOMPARE(form.lblAddress[0]->text(), Stripped(line0));
+    QCOMPARE(form.lblAddress[1]->text(), QStringLiteral("12 Main Street"));
+    QCOMPARE(form.lblAddress[0]->width(), Twips(frLeftWidth == 4335 ? 4095 : 2 * 4095 + 120));
+    QCOMPARE(!form.imgLeft->pixmap().isNull(), leftPicture);
+    if (frRightShown) {
+        QCOMPARE(form.lblAddress[5]->text(), Stripped(line5));
+        QCOMPARE(form.lblAddress[6]->text(), QStringLiteral("Box 9"));
+        QCOMPARE(!form.imgRight->pixmap().isNull(), rightPicture);
+    }
+}
+
+void TestFrmSplash::spinLimits_data()
+{
+    addSpinRows();
+}
+
+void TestFrmSplash::spinLimits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(bool, up);
+    QFETCH(QString, expected);
+    frmSplash form;
+    NumericField *txt = fieldNamed(form, field);
+    SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
+    txt->setText(start);
+    const QPoint arrow(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
+    QCOMPARE(txt->text(), expected);
+    form.done(QDialog::Rejected);
+}
+
+void TestFrmSplash::fieldCheck_data()
+{
+    addFieldCheckRows();
+}
+
+void TestFrmSplash::fieldCheck()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    PromptChoice = 0;
+    frmSplash form;
+    answerModal<frmSplash>([&](frmSplash *shownForm) {
+        retype(fieldNamed(*shownForm, field), typed);
+        QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
+        QVERIFY(shownForm->OptionsChanged);
+        shownForm->cmdOK->click();
+    });
+    form.exec();
+    const int16_t stored = static_cast<int16_t>(Val(shown));
+    QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);
+    QCOMPARE(DialogFixture::iniValue(field == u"Interval" ? QStringLiteral("Interval")
+                                                          : QStringLiteral("NumStretches")),
+             QString::number(stored));
+}
+
+void TestFrmSplash::noEditWritesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("Wait to Stretch chooses 0") << "cmdOK" << 0;
+    QTest::newRow("Stretch Now chooses 1") << "cmdStretch" << 1;
+    QTest::newRow("Enter in a field presses Wait to Stretch") << "Enter" << 0;
+    QTest::newRow("Esc presses Stretch Now") << "Esc" << 1;
+    QTest::newRow("Alt+W presses Wait to Stretch") << "Alt+W" << 0;
+    QTest::newRow("Alt+S presses Stretch Now") << "Alt+S" << 1;
+    QTest::newRow("closing the window leaves the choice as it was") << "close" << 5;
+}
+
+void TestFrmSplash::noEditWritesNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, choice);
+    // A value the start form's own fill corrects on screen is still not written.
+    gSettings.Interval = -4;
+    const SettingsRecord before = gSettings;
+    PromptChoice = 5;
+    {
+        frmSplash form;
+        answerModal<frmSplash>([how](frmSplash *shown) {
+            if (how == u"cmdOK")
+                QTest::mouseClick(shown->cmdOK, Qt::LeftButton);
+            else if (how == u"cmdStretch")
+                QTest::mouseClick(shown->cmdStretch, Qt::LeftButton);
+            else if (how == u"Enter")
+                QTest::keyClick(shown->txtNumStretch, Qt::Key_Return);
+            else if (how == u"Esc")
+                QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
+            else if (how.startsWith(u"Alt+")) {
+                QVERIFY(QTest::qWaitForWindowActive(shown));
+                QTest::keyClick(shown->focusWidget(), how.back().toLatin1(), Qt::AltModifier);
+            } else
+                shown->close();
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        form.exec();
+    }
+    QCOMPARE(PromptChoice, choice);
+    QVERIFY(!SplashLoaded);
+    QVERIFY(gSettings == before);
+    QVERIFY(!QFile::exists(IniPath));
+    QVERIFY(!QFile::exists(m_fixture.recordFile()));
+}
+
+void TestFrmSplash::editSavesBothFields_data()
+{
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("stretches");
+    QTest::addColumn<bool>("stretchNow");
+    QTest::addColumn<int>("storedInterval");
+    QTest::addColumn<int>("storedStretches");
+
+    QTest::newRow("45 minutes then Wait to Stretch saves both fields") << "45"
+                                                                       << "" << false << 45 << 3;
+    QTest::newRow("2 stretches then Stretch Now saves both fields") << ""
+                                                                    << "2" << true << 30 << 2;
+    QTest::newRow("12abc is read as 12") << "12abc"
+                                         << "" << false << 12 << 3;
+    QTest::newRow("no number at all is read as 0") << ""
+                                                   << "abc" << false << 30 << 0;
+    QTest::newRow("a half is stored as the even neighbour") << "2.5"
+                                                            << "" << false << 2 << 3;
+    QTest::newRow("minutes beyond 16 bits are stored as 32767") << "70000"
+                                                                << "" << false << 32767 << 3;
+    QTest::newRow("stretches beyond 16 bits are stored as 32767") << ""
+                                                                  << "1e9" << true << 30 << 32767;
+    QTest::newRow("an edit back to the same number still saves") << "30"
+                                                                 << "" << false << 30 << 3;
+}
+
+void TestFrmSplash::editSavesBothFields()
+{
+    QFETCH(QString, interval);
+    QFETCH(QString, stretches);
+    QFETCH(bool, stretchNow);
+    QFETCH(int, storedInterval);
+    QFETCH(int, storedStretches);
+    PromptChoice = 0;
+    {
+        frmSplash form;
+        answerModal<frmSplash>([&](frmSplash *shown) {
+            if (!interval.isEmpty())
+                retype(shown->txtInterval, interval);
+            if (!stretches.isEmpty())
+                retype(shown->txtNumStretch, stretches);
+            QTest::mouseClick(stretchNow ? shown->cmdStretch : shown->cmdOK, Qt::LeftButton);
+        });
+        form.exec();
+    }
+    QCOMPARE(PromptChoice, stretchNow ? 1 : 0);
+    QCOMPARE(gSettings.Interval, storedInterval);
+    QCOMPARE(gSettings.NumStretches, storedStretches);
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("Interval")), QString::number(storedInterval));
+    QCOMPARE(DialogFixture::iniValue(QStringLiteral("NumStretches")), QString::number(storedStretches));
+    QVERIFY(QFile::exists(m_fixture.recordFile()));
+}
+
+void TestFrmSplash::failedSaveIsShownAndKeepsTheChoice()
+{
+    // The settings file's directory is a plain file: nothing can be written there.
+    const QString blocker = QDir(WriteDir).filePath(QStringLiteral("not-a-directory"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    IniPath = blocker + QStringLiteral("/") + INI_NAME;
+    PromptChoice = 0;
+    QString message;
+    {
+        frmSplash form;
+        answerModal<frmSplash>([](frmSplash *shown) {
+            retype(shown->txtInterval, QStringLiteral("20"));
+            shown->cmdStretch->click();
+        });
+        answerModal<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            QCOMPARE(box->windowTitle(), APP_TITLE);
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            box->accept();
+        });
+        form.exec();
+    }
+    QVERIFY2(message.contains(blocker), qPrintable(message));
+    QCOMPARE(PromptChoice, 1);
+    QCOMPARE(gSettings.Interval, 20);
+    QVERIFY(!SplashLoaded);
+}
+
+QTEST_MAIN(TestFrmSplash)
+#include "test_frmsplash.moc"

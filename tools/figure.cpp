@@ -19,9 +19,9 @@ constexpr double Foot = 17;
 constexpr double SeatY = FloorY - 9 - Shin; // the pelvis when seated
 
 const char *const jointNameTable[Pose::Count] = {
-    "lean",      "curl",   "neck",   "turn",  "lookx",     "looky",  "eyes",   "shrug", "breath",
-    "lshoulder", "lelbow", "lwrist", "lhand", "rshoulder", "relbow", "rwrist", "rhand", "lhip",
-    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy"};
+    "lean",      "curl",   "neck",   "turn",  "lookx",     "looky",  "eyes",   "shrug",   "breath",
+    "lshoulder", "lelbow", "lwrist", "lhand", "rshoulder", "relbow", "rwrist", "rhand",   "lhip",
+    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy",   "lbehind", "rbehind"};
 
 constexpr double radians(double degrees)
 {
@@ -105,11 +105,16 @@ public:
             drawLeg(p, m_legs[1], m_scene.nearColour);
             drawArm(p, m_arms[1], 1, m_scene.nearColour);
         } else {
+            const bool behind[2] = {m_pose[Pose::LBehind] > 0.5, m_pose[Pose::RBehind] > 0.5};
             drawLeg(p, m_legs[0], m_scene.nearColour);
             drawLeg(p, m_legs[1], m_scene.nearColour);
+            for (int side = 0; side < 2; ++side)
+                if (behind[side])
+                    drawArm(p, m_arms[side], 0, m_scene.nearColour);
             drawTrunk(p);
-            drawArm(p, m_arms[0], -1, m_scene.nearColour);
-            drawArm(p, m_arms[1], 1, m_scene.nearColour);
+            for (int side = 0; side < 2; ++side)
+                if (!behind[side])
+                    drawArm(p, m_arms[side], 0, m_scene.nearColour);
         }
     }
 

@@ -55,6 +55,8 @@ struct Pose
         RAnkle,
         HipX, // the pelvis moved, in pixels
         HipY,
+        LBehind, // above 0.5: the arm passes behind the body and head (front view)
+        RBehind,
         Count
     };
     std::array<double, Count> v{};

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A start by hand: the start form takes 45 minutes and 2 stretches, "Wait to Stretch"
+# leaves the main window minimised and the settings saved; the user restores it and quits.
+# Usage: start-wait.sh BUILD_DIR SOURCE_DIR
+. "$(dirname "$0")/lib.sh"
+e2e_begin start-wait "$1" "$2"
+
+e2e_start
+e2e_wait_window splash Kinetra "$E2E_SPLASH_SIZE" 20 "the start form"
+e2e_shot start-form
+e2e_activate "$splash"
+
+# The focus opens on "Stretch Now"; Tab reaches the minutes, then the stretches.
+e2e_key Tab ctrl+a
+e2e_type 45
+e2e_key Tab ctrl+a
+e2e_type 2
+e2e_shot start-form-filled
+e2e_key Return
+e2e_wait_gone "$splash" 10 "the start form to close after Return (\"Wait to Stretch\")"
+
+e2e_wait_main_window main 10
+e2e_expect_minimised "$main"
+e2e_shot minimised
+e2e_expect_ini Interval 45
+e2e_expect_ini NumStretches 2
+
+# Restoring the window starts a session; then "Exit Kinetra".
+e2e_activate "$main"
+e2e_expect_normal "$main"
+e2e_shot restored
+e2e_activate "$main"
+e2e_key alt+x
+e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_expect_no_temp_files
+e2e_expect_ini Interval 45
+e2e_pass

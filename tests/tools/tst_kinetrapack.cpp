@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
@@ -119,6 +120,14 @@ void TestKinetraPack::bundledExercise()
     for (const QString &text : {title, instructions})
         for (QChar c : text)
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, qPrintable(text));
+    // The whole text, with its advice on when to stop, fits the main window's
+    // instructions label (3552 x 1632 twips, Arial 9 pt) without being cut off.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
+    const QRect label(0, 0, 3552 * 96 / 1440, 1632 * 96 / 1440);
+    const QRect needed = QFontMetrics(arial).boundingRect(QRect(0, 0, label.width(), 10000),
+                                                          Qt::AlignLeft | Qt::TextWordWrap, instructions);
+    QVERIFY2(needed.height() <= label.height(), qPrintable(QString::number(needed.height())));
     QCOMPARE(r.Playback, int16_t(100));
     QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 45, qPrintable(QString::number(r.ShowSeconds)));
 

@@ -194,7 +194,10 @@ int pack(const QStringList &args)
     if (!QFile::exists(animation))
         throw KinetraError(QStringLiteral("The animation %1 does not exist.").arg(animation));
     const QByteArray anim = readFile(animation, QStringLiteral("animation"));
-    if (readAnimation(anim).frames.isEmpty())
+    QBuffer check;
+    check.setData(anim);
+    QImageReader reader(&check);
+    if (reader.read().isNull())
         throw KinetraError(
             QStringLiteral("The animation %1 is not a picture or animation the player can show.")
                 .arg(animation));

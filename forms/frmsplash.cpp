@@ -110,6 +110,8 @@ frmSplash::frmSplash(QWidget *parent)
                    makeFont("Times New Roman", 9.75));
     Image1 = picture(Frame3D1, QStringLiteral("Image1"), TwipsRect(6120, 240, 750, 795));
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    // The picture's box overlaps the mark's; the mark stays readable.
+    Label1->raise();
     Label3 = label(Frame3D1, QStringLiteral("Label3"), Instructions, TwipsRect(120, 1320, 8535, 1035),
                    makeFont("Arial", 9.75));
     Label3->setWordWrap(true);

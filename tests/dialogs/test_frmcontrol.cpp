@@ -27,6 +27,8 @@ private slots:
     void previousWindowBroughtToTop_data();
     void previousWindowBroughtToTop();
     void closingOtherwiseLeavesNoChoice();
+    void tracesOnlyInDiagnosticMode_data();
+    void tracesOnlyInDiagnosticMode();
 
 private:
     DialogFixture m_fixture;
@@ -217,6 +219,51 @@ void TestFrmControl::closingOtherwiseLeavesNoChoice()
     const int16_t choice = run([](frmControl *prompt) { prompt->close(); });
     QCOMPARE(choice, 0);
     QVERIFY(m_desktop.broughtToTop.isEmpty());
+}
+
+namespace {
+QStringList traces;
+QtMessageHandler previousHandler = nullptr;
+
+void collectTraces(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && QByteArray(context.category) == "kinetra.trace")
+        traces << text;
+    else
+        previousHandler(type, context, text);
+}
+} // namespace
+
+void TestFrmControl::tracesOnlyInDiagnosticMode_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::newRow("diagnostic mode traces the activation and the keys") << true;
+    QTest::newRow("otherwise nothing is traced") << false;
+}
+
+void TestFrmControl::tracesOnlyInDiagnosticMode()
+{
+    QFETCH(bool, debug);
+    DebugMode = debug;
+    m_desktop.active = 0x2c00005;
+    traces.clear();
+    previousHandler = qInstallMessageHandler(collectTraces);
+    WindowHandle me = 0;
+    run([&me](frmControl *prompt) {
+        me = prompt->winId();
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Tab);
+        prompt->cmdDelay.at(1)->click();
+    });
+    qInstallMessageHandler(previousHandler);
+    if (!debug) {
+        QCOMPARE(traces, QStringList());
+        return;
+    }
+    QVERIFY(
+        traces.contains(QStringLiteral("control form_activate: setting active window to me -  %1").arg(me)));
+    // The foreground call's result is the window that was active before it.
+    QVERIFY(traces.contains(QStringLiteral("control form_activate: rv =  %1").arg(0x2c00005)));
+    QCOMPARE(traces.count(QStringLiteral("keycode =  %1").arg(int(Qt::Key_Tab))), 1);
 }
 
 QTEST_MAIN(TestFrmControl)

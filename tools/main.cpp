@@ -44,7 +44,19 @@ Commands:
   --help
       Show this text.
 
-An exercise source is a plain text file; see data/exercises/ for examples.
+An exercise source is a plain text file (see data/exercises/ for examples):
+  [exercise]      title, seconds, playback, view (front/side), posture
+                  (seated/standing), desk (yes/no)
+  [instructions]  the text; lines are joined
+  [pose NAME]     joint = degrees, for the joints that differ from the resting
+                  pose ("rest"), or from the pose named by "from = OTHER"
+  [sequence]      lines of: POSE MOVE-SECONDS HOLD-SECONDS; the loop eases
+                  from the last pose back to the first
+Joints: lean curl neck turn lookx looky eyes shrug breath lshoulder lelbow
+  lwrist lhand rshoulder relbow rwrist rhand lhip lknee lankle rhip rknee
+  rankle hipx hipy lbehind rbehind. Limb angles count from hanging down;
+  positive is outward (front view) or forward (side view, facing right).
+
 Outputs are written completely or not at all.
 )";
 

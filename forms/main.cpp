@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The form pictures live in the static forms library, whose resource the linker drops unless asked for.
+    Q_INIT_RESOURCE(pictures);
     QApplication::setApplicationName(QStringLiteral("Kinetra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The main window ends the program when it unloads; no other window does.

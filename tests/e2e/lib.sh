@@ -374,3 +374,31 @@ e2e_start_work_window() {
 }
 
 e2e_is_active() { [ "$(e2e_active_window)" = "$1" ]; }
+
+# e2e_expect_area_drawn WINDOW AREA WHAT: fails when AREA of the window is one flat colour.
+e2e_expect_area_drawn() {
+  local x y w h colours
+  read -r x y w h <<<"$2"
+  e2e_grab_area "$1" "$x" "$y" "$w" "$h" "$E2E_ROOT/area-drawn.png"
+  colours=$(convert "$E2E_ROOT/area-drawn.png" -format %k info: 2>/dev/null)
+  [ "${colours:-1}" -gt 1 ] || e2e_fail "expected $3 (the area $w x $h at $x,$y), it is one flat colour"
+}
+
+# The banner picture of the break prompt.
+E2E_BANNER_AREA="32 0 355 74"
+
+# e2e_run_second_copy ARGS...: starts another copy of the program and waits for it to end;
+# fails when it keeps running or ends with a non-zero status.
+e2e_run_second_copy() {
+  "$E2E_PROG/kinetra" "$@" 2>>"$E2E_ROOT/second.stderr" &
+  local pid=$! end=$((SECONDS + 15)) status=0
+  e2e_track "$pid"
+  e2e_log "started a second kinetra $* (pid $pid)"
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$end" ] || e2e_fail "expected the second copy to end at once, it is still running after 15 s; visible windows: $(e2e_describe_windows)"
+    sleep 0.1
+  done
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "expected the second copy to end with status 0, it ended with $status: $(cat "$E2E_ROOT/second.stderr")"
+  e2e_log "the second copy ended with status 0"
+}

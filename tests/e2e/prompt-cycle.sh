@@ -18,6 +18,7 @@ e2e_shot minimised
 e2e_wait_window prompt "Kinetra Control" "$E2E_CONTROL_SIZE" 20 "the break prompt to appear by itself"
 e2e_until 5 "the prompt active" e2e_is_active "$prompt" ||
   e2e_fail "expected the break prompt to come to the front and be active, the active window is $(e2e_active_window)"
+e2e_expect_area_drawn "$prompt" "$E2E_BANNER_AREA" "the prompt's banner picture"
 e2e_shot prompt
 e2e_key alt+1
 e2e_wait_gone "$prompt" 10 "the prompt to close after \"Delay for 1 Minute\" (alt+1)"

@@ -1,5 +1,6 @@
 #include "spinbutton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -23,6 +24,13 @@ SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_Hover, false);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
+        // A handler that opened a modal window (a message about the field) takes the
+        // mouse away: the release may never reach us, so stop here.
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) || (modal && modal != window())) {
+            release();
+            return;
+        }
         if (m_spinRate > 0)
             m_repeat.setInterval(qMax(1, 1000 / m_spinRate));
         if (m_over)
@@ -138,6 +146,12 @@ void SpinButton::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         release();
     QWidget::changeEvent(event);
+}
+
+void SpinButton::hideEvent(QHideEvent *event)
+{
+    release();
+    QWidget::hideEvent(event);
 }
 
 void SpinButton::release()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
@@ -23,6 +24,7 @@ private slots:
     void spinButtonRepeatsWhileHeldAndStopsOnRelease();
     void spinButtonPausesWhenThePointerLeaves();
     void spinButtonWithoutRateDoesNotRepeat();
+    void spinButtonStopsWhenItsHandlerOpensAModalWindow();
     void spinButtonIsNoTabStop();
 
     void numericFieldRaisesChangeForEveryTextChange();
@@ -135,6 +137,40 @@ void TestInputControls::spinButtonWithoutRateDoesNotRepeat()
     runFor(15, 40);
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, upperHalf(spin));
     QCOMPARE(ups.count(), 1);
+}
+
+void TestInputControls::spinButtonStopsWhenItsHandlerOpensAModalWindow()
+{
+    QWidget form;
+    auto *spin = new SpinButton(&form);
+    spin->resize(21, 37);
+    spin->setSpinRate(50);
+    form.show();
+    int ups = 0;
+    int upsWhileModal = 0;
+    connect(spin, &SpinButton::spinUp, this, [&] {
+        if (++ups > 1)
+            return;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kinetra"), QStringLiteral("Too big."),
+                        QMessageBox::Ok, &form);
+        // Answered after twenty ticks of 40 ms, long past the first repeat.
+        QTimer clock;
+        int fired = 0;
+        connect(&clock, &QTimer::timeout, this, [&] {
+            if (++fired == 20) {
+                upsWhileModal = ups;
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            }
+        });
+        clock.start(40);
+        box.exec();
+    });
+    QTest::mousePress(spin, Qt::LeftButton, {}, upperHalf(*spin));
+    QCOMPARE(upsWhileModal, 1);
+    runFor(10, 40);
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, upperHalf(*spin));
+    QCOMPARE(ups, 1);
 }
 
 void TestInputControls::spinButtonIsNoTabStop()

@@ -187,6 +187,9 @@ void TestTiming::waitForEventsSleepsUntilAnEventArrives_data()
     QTest::newRow("a timer falls due") << QStringLiteral("timer");
     QTest::newRow("an event is posted from another thread") << QStringLiteral("thread");
     QTest::newRow("an event is already pending") << QStringLiteral("pending");
+    // A deletion posted from inside a handler waits for the outer loop; it must not
+    // keep every wait awake meanwhile.
+    QTest::newRow("a deferred deletion is pending") << QStringLiteral("deferred delete");
 }
 
 void TestTiming::waitForEventsSleepsUntilAnEventArrives()
@@ -197,9 +200,9 @@ void TestTiming::waitForEventsSleepsUntilAnEventArrives()
     QThread *thread = nullptr;
     if (source == QLatin1String("timer")) {
         QTimer::singleShot(100, this, arrive);
-    } else if (source == QLatin1String("pending")) {
-        QMetaObject::invokeMethod(this, arrive, Qt::QueuedConnection);
-    } else {
+    } else if (source == QLatin1String("deferred delete")) {
+        QTimer::singleShot(100, this, arrive);
+    } else if (source == QLatin1String("thread")) {
         // The thread waits on a timer of its own, then posts to this thread.
         thread = QThread::create([this, &arrive] {
             QEventLoop loop;
@@ -209,13 +212,22 @@ void TestTiming::waitForEventsSleepsUntilAnEventArrives()
         });
         thread->start();
     }
-    // Each call may run a few unrelated events, but a spinning wait would
-    // come back thousands of times in 100 ms.
+    // Waited from inside a handler, as the forms wait. Each call may run a few
+    // unrelated events, but a spinning wait would come back thousands of times.
     int calls = 0;
-    while (!arrived && calls < 1000) {
-        WaitForEvents();
-        ++calls;
-    }
+    QEventLoop handlerLoop;
+    QTimer::singleShot(0, this, [&] {
+        if (source == QLatin1String("deferred delete"))
+            (new QObject)->deleteLater();
+        if (source == QLatin1String("pending"))
+            QMetaObject::invokeMethod(this, arrive, Qt::QueuedConnection);
+        while (!arrived && calls < 1000) {
+            WaitForEvents();
+            ++calls;
+        }
+        handlerLoop.quit();
+    });
+    handlerLoop.exec();
     QVERIFY(arrived);
     QVERIFY2(calls <= 20, qPrintable(QString::number(calls)));
     if (thread) {

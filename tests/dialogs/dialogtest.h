@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,14 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// CenterForm at load, before the window has a frame: the form's middle is the screen's.
+inline void verifyCentred(const QWidget &form)
+{
+    const QPoint offset = form.geometry().center() - form.screen()->geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
 
 // Runs answer on the modal dialog of class T as soon as it shows. A dialog the
 // answer leaves open is closed after it, so that a failing test cannot hang in exec().

@@ -65,6 +65,10 @@ int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
 
 void TestFrmControl::opensWithBeginFocusedAndNoDefault()
 {
+    {
+        frmControl loaded(m_desktop, m_tmrNext.get());
+        verifyCentred(loaded);
+    }
     run([](frmControl *prompt) {
         QVERIFY(ControlLoaded);
         QCOMPARE(prompt->windowTitle(), QStringLiteral("Kinetra Control"));

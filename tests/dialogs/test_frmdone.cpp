@@ -45,6 +45,7 @@ void TestFrmDone::nextStretchText()
     QVERIFY(DoneLoaded);
     QCOMPARE(notice.findChild<QLabel *>(QStringLiteral("lblNext"))->text(), expected);
     QCOMPARE(notice.findChild<QLabel *>(QStringLiteral("lblDone"))->text(), QStringLiteral("Finished!"));
+    verifyCentred(notice);
 }
 
 void TestFrmDone::closesByItsTimer()

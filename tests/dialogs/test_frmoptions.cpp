@@ -92,6 +92,7 @@ void TestFrmOptions::filledFromTheSettings()
     QVERIFY(!form.OptionsChanged);
     QCOMPARE(form.focusWidget(), form.txtInterval);
     QVERIFY(form.cmdOK->isDefault());
+    verifyCentred(form);
 }
 
 void TestFrmOptions::okWithoutChangeWritesNothing()

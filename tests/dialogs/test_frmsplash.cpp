@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 class TestFrmSplash : public QObject
 {
@@ -80,10 +79,14 @@ void TestFrmSplash::fieldsFilledAtLoad()
     QCOMPARE(form.focusWidget(), form.cmdStretch);
     QVERIFY(form.cmdOK->isDefault());
     QVERIFY(!form.cmdStretch->isDefault());
-    QVERIFY(
-        form.Label3->text().startsWith(QStringLiteral("To get the most out of each of these stretches,")));
-    QVERIFY(form.Label3->text().endsWith(
-        QStringLiteral("please check with them before trying these stretches.")));
+    QCOMPARE(form.Label3->text(),
+             QStringLiteral(
+                 "To get the most out of each of these stretches, please read the instructions carefully "
+                 "before you begin. As with all exercise programs, if you have a pre-existing medical "
+                 "condition, suffer from any physical or stress-related disorders or conditions, present "
+                 "or past, or are under the care of a physician or physical therapist, please check with "
+                 "them before trying these stretches."));
+    verifyCentred(form);
 }
 
 void TestFrmSplash::publisherPanel_data()

@@ -24,9 +24,13 @@ e2e_log() { printf '[%s %s] %s\n' "$(date +%T)" "$E2E_NAME" "$*" >&2; }
 e2e_fail() {
   printf 'FAIL [%s]: %s\n' "$E2E_NAME" "$*" >&2
   [ -n "${DISPLAY:-}" ] && import -window root "$E2E_SCREENS/failure.png" 2>/dev/null
-  if [ -s "${E2E_ROOT:-/nonexistent}/kinetra.stderr" ]; then
+  local errors=${E2E_ROOT:-/nonexistent}/kinetra.stderr
+  if grep -q 'ERROR: \(Address\|Leak\|UndefinedBehavior\)Sanitizer\|runtime error:' "$errors" 2>/dev/null; then
+    echo "--- kinetra's sanitizer report:" >&2
+    grep -m 1 -A 30 'ERROR: \(Address\|Leak\|UndefinedBehavior\)Sanitizer\|runtime error:' "$errors" >&2
+  elif [ -s "$errors" ]; then
     echo "--- last lines of kinetra's standard error:" >&2
-    tail -n 30 "$E2E_ROOT/kinetra.stderr" >&2
+    tail -n 30 "$errors" >&2
   fi
   E2E_FAILED=1
   exit 1
@@ -84,6 +88,9 @@ e2e_begin() {
   export XDG_RUNTIME_DIR=$E2E_ROOT/runtime TMPDIR=$E2E_ROOT/tmp DBUS_SESSION_BUS_ADDRESS=disabled:
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
   export QT_QPA_PLATFORM=xcb
+  # In a sanitizer build: libxkbcommon-x11 (under Qt's xcb platform) copies atom names with
+  # strndup from buffers that are not NUL-terminated, which is valid but trips the strict check.
+  [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   E2E_INI=$XDG_CONFIG_HOME/Kinetra.INI
   E2E_LOG=$E2E_PROG/KINETRA.STT
 
@@ -180,7 +187,7 @@ e2e_wait_window() {
   local var=$1 title=$2 size=$3 seconds=$4 what=$5 end=$((SECONDS + $4)) id
   while ! id=$(e2e_visible_window "$title" "$size"); do
     if [ "$SECONDS" -ge "$end" ]; then
-      e2e_fail "expected $what (a window titled '$title', $size pixels) within $seconds s; visible windows: $(e2e_describe_windows)"
+      e2e_fail "expected $what (a window titled '$title', ${size/ /x} pixels) within $seconds s; visible windows: $(e2e_describe_windows)"
     fi
     kill -0 "$E2E_KINETRA" 2>/dev/null || e2e_fail "expected $what, but kinetra has ended"
     sleep 0.1
@@ -401,4 +408,11 @@ e2e_run_second_copy() {
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || e2e_fail "expected the second copy to end with status 0, it ended with $status: $(cat "$E2E_ROOT/second.stderr")"
   e2e_log "the second copy ended with status 0"
+}
+
+# While a session runs, the program keeps at most one temporary animation file.
+e2e_expect_at_most_one_temp_file() {
+  local count
+  count=$(find "$TMPDIR" -maxdepth 1 -name 'KNT*.tmp' | wc -l)
+  [ "$count" -le 1 ] || e2e_fail "expected at most one temporary animation file $1, found $count: $(ls "$TMPDIR")"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A start by hand: the start form takes 45 minutes and 2 stretches, "Wait to Stretch"
-# leaves the main window minimised and the settings saved; the user restores it and quits.
+# leaves the main window minimised and the settings saved; the user restores it (a session),
+# minimises it through the window manager, restores it again and quits.
 # Usage: start-wait.sh BUILD_DIR SOURCE_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_begin start-wait "$1" "$2"
@@ -25,10 +26,18 @@ e2e_shot minimised
 e2e_expect_ini Interval 45
 e2e_expect_ini NumStretches 2
 
-# Restoring the window starts a session; then "Exit Kinetra".
+# Restoring the window starts a session; the window manager's minimise ends it.
 e2e_activate "$main"
 e2e_expect_normal "$main"
+e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session's animation after restoring the window"
 e2e_shot restored
+xdotool windowminimize --sync "$main" || e2e_fail "the window manager could not minimise the main window"
+e2e_expect_minimised "$main"
+e2e_shot minimised-by-user
+
+# Restored again, then "Exit Kinetra".
+e2e_activate "$main"
+e2e_expect_normal "$main"
 e2e_activate "$main"
 e2e_key alt+x
 e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"

@@ -28,6 +28,7 @@ second=$(e2e_ini_value CurrentStretch)
 e2e_until 10 "the title to change" e2e_area_differs_from "$main" "$E2E_TITLE_AREA" "$E2E_ROOT/title-first.png" ||
   e2e_fail "expected another exercise's title after \"Next Stretch >>\" (alt+n), the title area stayed the same"
 e2e_shot next-stretch
+e2e_expect_at_most_one_temp_file "after \"Next Stretch >>\""
 
 e2e_key alt+p
 e2e_until 10 "CurrentStretch to go back" eval '[ "$(e2e_ini_value CurrentStretch)" = "$first" ]' ||
@@ -35,6 +36,7 @@ e2e_until 10 "CurrentStretch to go back" eval '[ "$(e2e_ini_value CurrentStretch
 e2e_until 10 "the first title" eval '! e2e_area_differs_from "$main" "$E2E_TITLE_AREA" "$E2E_ROOT/title-first.png"' ||
   e2e_fail "expected the first exercise's title again after \"<< Previous Stretch\" (alt+p)"
 e2e_shot previous-stretch
+e2e_expect_at_most_one_temp_file "after \"<< Previous Stretch\""
 
 e2e_key alt+x
 e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"

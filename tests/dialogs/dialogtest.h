@@ -61,6 +61,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// The program's pictures, compiled into the forms library, registered or not: each
+// form shows them when they are there and opens without them.
+inline void usePictures(bool present)
+{
+    if (present)
+        Q_INIT_RESOURCE(pictures);
+    else
+        Q_CLEANUP_RESOURCE(pictures);
+}
+
+inline void addPictureRows()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("the program's picture is shown") << true;
+    QTest::newRow("a missing picture leaves an empty image") << false;
+}
+
 // CenterForm at load, before the window has a frame: the form's middle is the screen's.
 inline void verifyCentred(const QWidget &form)
 {

@@ -3,6 +3,7 @@
 #include "frmcontrol.h"
 #include "timercontrol.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -13,6 +14,8 @@ class TestFrmControl : public QObject
 private slots:
     void init();
     void cleanup();
+    void pictures_data() { addPictureRows(); }
+    void pictures();
 
     void opensWithBeginFocusedAndNoDefault();
     void enterPressesTheFocusedButton_data();
@@ -268,6 +271,21 @@ void TestFrmControl::tracesOnlyInDiagnosticMode()
     // The foreground call's result is the window that was active before it.
     QVERIFY(traces.contains(QStringLiteral("control form_activate: rv =  %1").arg(0x2c00005)));
     QCOMPARE(traces.count(QStringLiteral("keycode =  %1").arg(int(Qt::Key_Tab))), 1);
+}
+
+void TestFrmControl::pictures()
+{
+    QFETCH(bool, present);
+    if (present)
+        usePictures(true);
+    const int16_t choice = run([present](frmControl *prompt) {
+        QCOMPARE(prompt->Image1->pixmap().isNull(), !present);
+        QCOMPARE(prompt->windowIcon().availableSizes().isEmpty(), !present);
+        prompt->cmdDelay.at(1)->click();
+    });
+    if (present)
+        usePictures(false);
+    QCOMPARE(choice, 1);
 }
 
 QTEST_MAIN(TestFrmControl)

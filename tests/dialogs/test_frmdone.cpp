@@ -12,6 +12,8 @@ class TestFrmDone : public QObject
 private slots:
     void init() { m_fixture.setUp(); }
     void cleanup() { m_fixture.tearDown(); }
+    void pictures_data() { addPictureRows(); }
+    void pictures();
 
     void nextStretchText_data();
     void nextStretchText();
@@ -104,6 +106,23 @@ void TestFrmDone::dialogLookSkippedInDiagnosticMode()
         QCOMPARE(background, notice.palette().color(QPalette::Button));
     QVERIFY(!(notice.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(notice.windowFlags() & Qt::WindowMinimizeButtonHint));
+}
+
+void TestFrmDone::pictures()
+{
+    QFETCH(bool, present);
+    if (present)
+        usePictures(true);
+    {
+        frmDone notice;
+        answerModal<frmDone>([present](frmDone *shown) {
+            QCOMPARE(shown->Image1->pixmap().isNull(), !present);
+            shown->cmdOK->click();
+        });
+        notice.exec();
+    }
+    if (present)
+        usePictures(false);
 }
 
 QTEST_MAIN(TestFrmDone)

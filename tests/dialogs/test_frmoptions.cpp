@@ -6,6 +6,7 @@
 #include "spinbutton.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +17,8 @@ class TestFrmOptions : public QObject
 private slots:
     void init() { m_fixture.setUp(); }
     void cleanup() { m_fixture.tearDown(); }
+    void pictures_data() { addPictureRows(); }
+    void pictures();
 
     void filledFromTheSettings_data();
     void filledFromTheSettings();
@@ -268,6 +271,24 @@ void TestFrmOptions::failedSaveIsShownAndTheDialogCloses()
     QVERIFY2(message.contains(blocker), qPrintable(message));
     QCOMPARE(gSettings.NumStretches, 5);
     QVERIFY(!OptionsLoaded);
+}
+
+void TestFrmOptions::pictures()
+{
+    QFETCH(bool, present);
+    if (present)
+        usePictures(true);
+    {
+        frmOptions form;
+        answerModal<frmOptions>([present](frmOptions *shown) {
+            QCOMPARE(shown->Image1->pixmap().isNull(), !present);
+            QCOMPARE(shown->windowIcon().availableSizes().isEmpty(), !present);
+            shown->cmdCancel->click();
+        });
+        form.exec();
+    }
+    if (present)
+        usePictures(false);
 }
 
 QTEST_MAIN(TestFrmOptions)

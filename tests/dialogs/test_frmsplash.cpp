@@ -20,6 +20,8 @@ class TestFrmSplash : public QObject
 private slots:
     void init() { m_fixture.setUp(); }
     void cleanup() { m_fixture.tearDown(); }
+    void pictures_data() { addPictureRows(); }
+    void pictures();
 
     void fieldsFilledAtLoad();
     void publisherPanel_data();
@@ -336,6 +338,25 @@ void TestFrmSplash::failedSaveIsShownAndKeepsTheChoice()
     QCOMPARE(PromptChoice, 1);
     QCOMPARE(gSettings.Interval, 20);
     QVERIFY(!SplashLoaded);
+}
+
+void TestFrmSplash::pictures()
+{
+    QFETCH(bool, present);
+    if (present)
+        usePictures(true);
+    PromptChoice = 0;
+    {
+        frmSplash form;
+        answerModal<frmSplash>([present](frmSplash *shown) {
+            QCOMPARE(shown->Image1->pixmap().isNull(), !present);
+            shown->cmdStretch->click();
+        });
+        form.exec();
+    }
+    if (present)
+        usePictures(false);
+    QCOMPARE(PromptChoice, 1);
 }
 
 QTEST_MAIN(TestFrmSplash)

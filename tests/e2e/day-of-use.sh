@@ -5,6 +5,7 @@
 # first back with a session, and the user quits. Afterwards the settings file, the answer
 # log, the temporary directory and the process list are checked.
 # Usage: day-of-use.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin day-of-use "$1" "$2"
 
@@ -69,9 +70,9 @@ e2e_expect_ini Interval 20
 e2e_expect_ini Sound No
 
 # Next and Previous counted two stretches of the two; the current one's time ends the break.
-e2e_wait_window done Kinetra "$E2E_DONE_SIZE" 40 "the \"Finished!\" notice at the end of the break"
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 40 "the \"Finished!\" notice at the end of the break"
 e2e_shot finished
-e2e_wait_gone "$done" 10 "the \"Finished!\" notice to close by itself"
+e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"
 e2e_expect_log 3,1
 e2e_shot minimised-again
@@ -96,8 +97,9 @@ e2e_expect_ini Sound No
 e2e_expect_ini Warning No
 e2e_expect_ini WarningSound Yes
 current=$(e2e_ini_value CurrentStretch)
-[[ "$current" =~ ^[0-9]+$ ]] && [ "$current" -ge 1 ] && [ "$current" -le 20 ] ||
+if ! [[ "$current" =~ ^[0-9]+$ ]] || [ "$current" -lt 1 ] || [ "$current" -gt 20 ]; then
   e2e_fail "expected CurrentStretch to be an exercise number from 1 to 20, found '$current'"
+fi
 e2e_expect_log 3,1
 e2e_expect_no_temp_files
 kill -0 "$E2E_KINETRA" 2>/dev/null && e2e_fail "expected the program to have ended"

@@ -6,6 +6,7 @@
 # first. Everything a run creates lives under one scratch directory; the
 # screenshots end up in BUILD_DIR/e2e-screens/NAME/.
 
+# shellcheck disable=SC2034  # the sizes and areas are used by the scenarios
 set -u
 
 # Window sizes in pixels at 96 dpi (15 twips a pixel), client area.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # "Options" in a session: a changed interval and OK saves it; a change and Cancel does not.
 # Usage: options.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin options "$1" "$2"
 

@@ -4,6 +4,7 @@
 # next prompt begins a break of one stretch, which ends with "Finished!", minimises the
 # window and gives the activation back to the window the user was working in.
 # Usage: prompt-cycle.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin prompt-cycle "$1" "$2"
 
@@ -41,9 +42,9 @@ e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "the break's animation to 
 e2e_shot session
 
 # One stretch of 5 s (plus the wait for the loop's end point), then the notice.
-e2e_wait_window done Kinetra "$E2E_DONE_SIZE" 30 "the \"Finished!\" notice after the one stretch of the break"
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 30 "the \"Finished!\" notice after the one stretch of the break"
 e2e_shot finished
-e2e_wait_gone "$done" 10 "the \"Finished!\" notice to close by itself"
+e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"
 e2e_until 3 "Work active after the break" e2e_is_active "$E2E_WORK" ||
   e2e_fail "expected the user's window 'Work' ($E2E_WORK) active again after the break, the active window is $(e2e_active_window)"

@@ -2,6 +2,7 @@
 # A second copy started while the first waits minimised ends at once and brings the
 # first one back with a session playing.
 # Usage: second-copy.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin second-copy "$1" "$2"
 

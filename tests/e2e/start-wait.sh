@@ -3,6 +3,7 @@
 # leaves the main window minimised and the settings saved; the user restores it (a session),
 # minimises it through the window manager, restores it again and quits.
 # Usage: start-wait.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin start-wait "$1" "$2"
 

@@ -2,6 +2,7 @@
 # "Stretch Now" from the start form: the session plays its animation, Next and Previous
 # change the exercise, "Exit Kinetra" ends the program and leaves no temporary file.
 # Usage: stretch-now.sh BUILD_DIR SOURCE_DIR
+# shellcheck source=lib.sh disable=SC2154,SC2016  # window ids come from e2e_wait_window; eval texts expand later
 . "$(dirname "$0")/lib.sh"
 e2e_begin stretch-now "$1" "$2"
 

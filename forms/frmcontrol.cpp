@@ -94,6 +94,9 @@ frmControl::~frmControl()
 
 void frmControl::Activate()
 {
+    // An answered prompt stays closed, whatever the window system reports after it.
+    if (!m_loaded)
+        return;
     if (m_tmrNext)
         m_tmrNext->setEnabled(false);
     showNormal();

@@ -216,6 +216,7 @@ void TestFrmSplash::noEditWritesNothing_data()
     QTest::newRow("Wait to Stretch chooses 0") << "cmdOK" << 0;
     QTest::newRow("Stretch Now chooses 1") << "cmdStretch" << 1;
     QTest::newRow("Enter in a field presses Wait to Stretch") << "Enter" << 0;
+    QTest::newRow("Enter right after opening presses Wait to Stretch") << "Enter at once" << 0;
     QTest::newRow("Esc presses Stretch Now") << "Esc" << 1;
     QTest::newRow("Alt+W presses Wait to Stretch") << "Alt+W" << 0;
     QTest::newRow("Alt+S presses Stretch Now") << "Alt+S" << 1;
@@ -239,6 +240,8 @@ void TestFrmSplash::noEditWritesNothing()
                 QTest::mouseClick(shown->cmdStretch, Qt::LeftButton);
             else if (how == u"Enter")
                 QTest::keyClick(shown->txtNumStretch, Qt::Key_Return);
+            else if (how == u"Enter at once")
+                QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
             else if (how == u"Esc")
                 QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
             else if (how.startsWith(u"Alt+")) {

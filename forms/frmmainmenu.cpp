@@ -268,7 +268,9 @@ void frmMainMenu::PacingTick()
     ManualStep = false;
     if (LoadedStretch == 0)
         LoadedStretch = 1;
-    if (!(AniStartTime > 0))
+    // No exercise has been timed yet. Only 0 means that: after midnight the
+    // start is set back before 0, and such a stretch must still end.
+    if (AniStartTime == 0)
         return;
     StretchRecord &stretch = Stretches[LoadedStretch];
     if (DebugMode)
@@ -439,5 +441,5 @@ void frmMainMenu::Unload()
         if (Exist(AniTempFile))
             KillFile(AniTempFile);
     }
-    QCoreApplication::exit(0);
+    emit Unloaded();
 }

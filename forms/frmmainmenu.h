@@ -53,6 +53,12 @@ public:
 
     bool WaitingForEnd = false;
 
+signals:
+    // The window has unloaded: the program ends.
+    void Unloaded();
+
+public:
+
     // IStretchView
     void setPlaying(bool playing) override;
     void setAnimationFile(const QString &path) override;

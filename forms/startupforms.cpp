@@ -8,6 +8,8 @@
 #include "settings.h"
 #include "timercontrol.h"
 
+#include <QCoreApplication>
+
 StartupForms::StartupForms(const Services &services) : m_services(services) {}
 
 StartupForms::~StartupForms() = default;
@@ -15,6 +17,7 @@ StartupForms::~StartupForms() = default;
 void StartupForms::loadMainWindow()
 {
     m_main = std::make_unique<frmMainMenu>(m_services);
+    QObject::connect(m_main.get(), &frmMainMenu::Unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 int16_t StartupForms::showStartForm()

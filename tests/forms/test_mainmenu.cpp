@@ -49,31 +49,40 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
+    // The window state changes now, and the platform confirms it a moment later.
+    void setState(Qt::WindowState state)
+    {
+        w->setWindowState(state);
+        QCoreApplication::processEvents();
+    }
+
     // A session as the schedule starts it: minimised, then restored.
     void startSessionByRestore()
     {
-        w->setWindowState(Qt::WindowMinimized);
+        setState(Qt::WindowMinimized);
         QCOMPARE(LastWindowState, 1);
-        w->setWindowState(Qt::WindowNoState);
+        setState(Qt::WindowNoState);
         QCOMPARE(LastWindowState, 0);
         QVERIFY(w->tmrNext->isEnabled());
     }
 
-    // Waits for a modal form with that object name and closes it.
-    static bool closeModal(const char *name)
+    // Closes the modal form with that object name when it opens; modal forms run
+    // nested inside the handler that shows them, so a timer answers them.
+    bool closeModal(const char *name)
     {
-        QWidget *modal = nullptr;
-        for (int i = 0; i < 500 && !modal; ++i) {
+        bool closed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
             QWidget *m = QApplication::activeModalWidget();
-            if (m && m->objectName() == QLatin1String(name))
-                modal = m;
-            else
-                QTest::qWait(10);
-        }
-        if (!modal)
-            return false;
-        modal->close();
-        return true;
+            if (m && m->objectName() == QLatin1String(name)) {
+                m->close();
+                closed = true;
+            }
+        });
+        poll.start(10);
+        for (int i = 0; i < 500 && !closed; ++i)
+            QTest::qWait(10);
+        return closed;
     }
 
 private slots:
@@ -139,7 +148,15 @@ private slots:
         QCOMPARE(b->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kinetra"));
         QCOMPARE(w->height(), Twips(5712));
-        QVERIFY(w->cmdDone->isDefault());
+    }
+
+    void enterIsEndThisSessionUnlessAnotherButtonHasTheFocus()
+    {
+        makeWindow();
+        startSessionByRestore();
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(w->WindowStateCode(), 1);
     }
 
     void aBreakOfOneEndsAfterTheFirstStretch()
@@ -206,14 +223,22 @@ private slots:
         // A slow animation: one loop takes about two seconds, so the wait is seen.
         makeWindow(3, 10);
         startSessionByRestore();
+        // The wait runs nested inside the pacing tick: a timer acts from within it.
+        int countDuringWait = -1;
+        bool pausedDuringWait = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (w->WaitingForEnd && countDuringWait < 0) {
+                countDuringWait = StretchesShown;
+                w->ActivationChange(0x1C, 0);
+                pausedDuringWait = !w->fliAni->playing() && !w->tmrNext->isEnabled() && !w->WaitingForEnd;
+            }
+        });
+        probe.start(20);
         m_clock.advanceSeconds(21);
-        QTRY_VERIFY(w->WaitingForEnd);
-        QCOMPARE(StretchesShown, 1);
-        w->ActivationChange(0x1C, 0);
-        QVERIFY(!w->fliAni->playing());
-        QVERIFY(!w->tmrNext->isEnabled());
+        QTRY_COMPARE(countDuringWait, 1);
+        QVERIFY(pausedDuringWait);
         QTRY_COMPARE(StretchesShown, 0);
-        QVERIFY(!w->WaitingForEnd);
         QCOMPARE(LoadedStretch, 2);
 
         m_clock.advanceSeconds(5);
@@ -221,6 +246,10 @@ private slots:
         QVERIFY(w->fliAni->playing());
         QVERIFY(w->tmrNext->isEnabled());
         QCOMPARE(AniStartTime, Timer(m_clock));
+        // The same stretch is timed from zero again.
+        QTest::qWait(300);
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(StretchesShown, 0);
     }
 
     void reactivationWithAnotherFormOpenDoesNotRestart_data()
@@ -249,7 +278,7 @@ private slots:
     {
         NextTimerArmed = false;
         makeWindow();
-        w->setWindowState(Qt::WindowMinimized);
+        setState(Qt::WindowMinimized);
         w->tmrNext->setEnabled(true);
         QTRY_VERIFY(NextTimerArmed);
         QVERIFY(!w->tmrNext->isEnabled());
@@ -357,7 +386,7 @@ private slots:
     void aSecondCopyRestoresTheWaitingWindowAndStartsASession()
     {
         makeWindow();
-        w->setWindowState(Qt::WindowMinimized);
+        setState(Qt::WindowMinimized);
         w->SecondCopyStarted();
         QCOMPARE(w->WindowStateCode(), 0);
         QVERIFY(LoadedStretch != 0);

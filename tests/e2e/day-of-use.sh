@@ -79,6 +79,8 @@ e2e_shot minimised-again
 
 # Before the next prompt (4 s in diagnostic mode), another copy is started.
 e2e_run_second_copy
+[ -z "$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE")" ] ||
+  e2e_fail "expected the second copy to bring the main window back before the next prompt, but a prompt is open"
 e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session brought back by the second copy"
 e2e_shot brought-back

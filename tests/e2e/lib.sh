@@ -4,7 +4,8 @@
 #
 # A scenario script sources this file and calls e2e_begin NAME BUILD_DIR SOURCE_DIR
 # first. Everything a run creates lives under one scratch directory; the
-# screenshots end up in BUILD_DIR/e2e-screens/NAME/.
+# screenshots end up in BUILD_DIR/e2e-screens/NAME/. The scratch directory is removed after a
+# pass unless E2E_KEEP is set; after a failure it is kept and named.
 
 # shellcheck disable=SC2034  # the sizes and areas are used by the scenarios
 set -u
@@ -56,7 +57,7 @@ e2e_cleanup() {
     [ -e "$dest" ] && mv "$dest" "$dest.old.$$"
     mv "$E2E_SCREENS" "$dest" && rm -rf "$dest.old.$$"
   fi
-  if [ "$status" -eq 0 ] && [ -z "${E2E_FAILED:-}" ]; then
+  if [ "$status" -eq 0 ] && [ -z "${E2E_FAILED:-}" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_ROOT"
   else
     echo "Scratch directory kept for inspection: $E2E_ROOT" >&2
@@ -283,7 +284,8 @@ e2e_shot() {
 
 # e2e_grab_area WINDOW X Y W H FILE: saves a part of a window's client area.
 e2e_grab_area() {
-  import -window "$1" -crop "$4x$5+$2+$3" +repage "$6" 2>/dev/null || e2e_fail "could not grab an area of window $1"
+  import -window "$1" "$E2E_ROOT/window.png" 2>/dev/null || e2e_fail "could not grab window $1"
+  convert "$E2E_ROOT/window.png" -crop "$4x$5+$2+$3" +repage "$6" || e2e_fail "could not crop an area of window $1"
 }
 
 # e2e_pixels_differ A B: true when two pictures of the same size differ in at least one pixel.

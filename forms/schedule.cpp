@@ -30,6 +30,10 @@ void BreakSchedule::TakeTimeBase()
 void BreakSchedule::Resize(int windowState)
 {
     Trace(QStringLiteral("form_resize"));
+    // Recorded first: a session start that fails shows a message, and a state change
+    // arriving meanwhile must not be taken for the same restore once more.
+    const int16_t previousState = LastWindowState;
+    LastWindowState = static_cast<int16_t>(windowState);
     if (windowState == 1) {
         m_host.endSessionForMinimise();
         TakeTimeBase();
@@ -50,10 +54,9 @@ void BreakSchedule::Resize(int windowState)
               QStringLiteral(" minutes."));
     } else if (windowState == 0) {
         tmrPop->setEnabled(false);
-        if (LastWindowState == 1)
+        if (previousState == 1)
             m_host.startSession();
     }
-    LastWindowState = static_cast<int16_t>(windowState);
 }
 
 void BreakSchedule::Tick()

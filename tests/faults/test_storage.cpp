@@ -1,0 +1,362 @@
+// Storage faults: the program directory and the settings directory not
+// writable, the disk full while saving, and the temporary directory missing.
+// Each case checks what the user is told and that the earlier settings, record
+// file and log are left as they were.
+//
+// Root writes through file modes, so the directories are made unwritable by
+// what holds for root too: a read-only bind mount, a regular file in place of
+// a directory, and small tmpfs file systems filled to the last page. The mounts
+// live in a mount namespace of this process alone and vanish with it.
+#include "faultfixture.h"
+
+#include "frmcontrol.h"
+#include "frmoptions.h"
+#include "numericfield.h"
+#include "timercontrol.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+QString g_mountFailure; // why the mount cases cannot run, or empty
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// Must run while the process has one thread, before the application object.
+void enterPrivateMountNamespace()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        // Not root: a user namespace of our own may still allow mounts.
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            g_mountFailure = QStringLiteral("no mount namespace: %1").arg(qt_error_string(errno));
+            return;
+        }
+        writeProcFile("/proc/self/setgroups", "deny");
+        writeProcFile("/proc/self/uid_map", QByteArray::number(0) + ' ' + QByteArray::number(uid) + " 1");
+        writeProcFile("/proc/self/gid_map", QByteArray::number(0) + ' ' + QByteArray::number(gid) + " 1");
+    }
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        g_mountFailure = QStringLiteral("mounts cannot be made private: %1").arg(qt_error_string(errno));
+}
+
+bool bindReadOnly(const QString &dir)
+{
+    const QByteArray d = QFile::encodeName(dir);
+    return mount(d.constData(), d.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, d.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool mountSmallDisk(const QString &dir)
+{
+    return mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+}
+
+// Fills the file system of dir to its last byte.
+bool fillDisk(const QString &dir)
+{
+    QFile filler(QDir(dir).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(512, 'f');
+    for (int i = 0; i < 100000; ++i)
+        if (filler.write(block) != block.size())
+            return true;
+    return false;
+}
+
+// A write into the directory really fails (as root, too).
+bool writeFails(const QString &dir)
+{
+    QFile probe(QDir(dir).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    const bool failed = probe.write("x") != 1 || !probe.flush();
+    probe.close();
+    probe.remove();
+    return failed;
+}
+
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files))
+        files.insert(name, FileBytes(QDir(dir).filePath(name)));
+    return files;
+}
+} // namespace
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+
+private:
+    FaultFixture f;
+    frmMainMenu *w = nullptr;
+    ModalAnswerer *answerer = nullptr;
+    QStringList m_mounts;
+    int16_t m_promptAnswer = 6;
+
+    void requireMounts()
+    {
+        if (!g_mountFailure.isEmpty())
+            QSKIP(qPrintable(g_mountFailure));
+    }
+    void track(const QString &dir) { m_mounts.prepend(dir); }
+
+    void openWindow()
+    {
+        w = new frmMainMenu(f.services());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    // A session as the schedule starts one: the waiting window restored.
+    void startSession()
+    {
+        // The platform's own report of each change is let in before the next one.
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QCOMPARE(LastWindowState, 1);
+        w->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        QCOMPARE(LastWindowState, 0);
+    }
+
+    // The options dialog with the minutes changed and OK pressed.
+    void changeIntervalInOptions(const QString &minutes)
+    {
+        frmOptions options(w);
+        options.show();
+        options.txtInterval->setText(minutes);
+        QVERIFY(options.OptionsChanged);
+        QTest::mouseClick(options.cmdOK, Qt::LeftButton);
+        QVERIFY(!options.isVisible());
+    }
+
+    // The break falls due while waiting and the prompt is answered.
+    void answerPrompt(int16_t choice)
+    {
+        m_promptAnswer = choice;
+        w->setWindowState(Qt::WindowMinimized);
+        f.clock.advanceSeconds(qint64(gSettings.Interval) * 60 + 1);
+        w->schedule->Tick();
+        QVERIFY(!ControlLoaded);
+    }
+
+private slots:
+    void init()
+    {
+        f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
+                QString::fromLatin1(QTest::currentDataTag()));
+        answerer = new ModalAnswerer;
+        answerer->answers[QStringLiteral("frmControl")] = [this](QWidget *prompt) {
+            auto *b = prompt->findChild<QPushButton *>(QStringLiteral("cmdDelay_%1").arg(m_promptAnswer));
+            QVERIFY(b);
+            b->click();
+        };
+    }
+
+    void cleanup()
+    {
+        CloseMainWindow(w);
+        delete answerer;
+        answerer = nullptr;
+        for (const QString &dir : std::as_const(m_mounts))
+            umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
+        m_mounts.clear();
+        qunsetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(QDir(FaultRoot()).filePath(QStringLiteral("tmp"))));
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY2(!t->isVisible(), qPrintable(t->objectName()));
+    }
+
+    void aReadOnlyProgramDirectoryWritesToTheDataDirectory()
+    {
+        requireMounts();
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        std::array<QString, 65> shipped;
+        shipped[0] = QStringLiteral("Shipped publisher line");
+        WriteRecordFile(QDir(f.programDir).filePath(RECORD_FILE), shipped);
+        QVERIFY(bindReadOnly(f.programDir));
+        track(f.programDir);
+        QVERIFY(writeFails(f.programDir));
+        const auto programFiles = snapshot(f.programDir);
+
+        f.resetGlobals();
+        const QString dataWriteDir = QDir(f.dataDir).filePath(QStringLiteral("kinetra"));
+        QCOMPARE(WriteDir, dataWriteDir);
+        LoadSettings();
+        QCOMPARE(Stripped(DataRecords[0]), QStringLiteral("Shipped publisher line"));
+        QCOMPARE(LoadStretchList(), 3);
+        openWindow();
+        startSession();
+        QCOMPARE(LoadedStretch, 2);
+        changeIntervalInOptions(QStringLiteral("50"));
+        answerPrompt(6);
+
+        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(snapshot(f.programDir), programFiles);
+        QCOMPARE(ReadRecordFile(QDir(dataWriteDir).filePath(RECORD_FILE))[0], DataRecords[0]);
+        QCOMPARE(RecordFileReadPath(), QDir(dataWriteDir).filePath(RECORD_FILE));
+        QCOMPARE(FileBytes(QDir(dataWriteDir).filePath(LOG_FILE)).size(), LogRecordLength);
+        QCOMPARE(IniFile::load(IniPath).value(QStringLiteral("Setup"), QStringLiteral("Interval")),
+                 QStringLiteral("50"));
+    }
+
+    void anUnwritableSettingsDirectoryIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnlyMount");
+        QTest::newRow("a regular file in place of the directory") << false;
+        QTest::newRow("the directory on a read-only file system") << true;
+    }
+    void anUnwritableSettingsDirectoryIsReportedAndChangesNothing()
+    {
+        QFETCH(bool, readOnlyMount);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        if (readOnlyMount) {
+            requireMounts();
+            QVERIFY(bindReadOnly(f.configDir));
+            track(f.configDir);
+        } else {
+            QVERIFY(QDir(f.configDir).removeRecursively());
+            QVERIFY(WriteBytes(f.configDir, "not a directory"));
+        }
+        QVERIFY(writeFails(f.configDir));
+        const QByteArray ini = FileBytes(IniPath);
+        const QByteArray records = FileBytes(RecordFileWritePath());
+        const QByteArray log = FileBytes(AnswerLogPath());
+        const QStringList filesBefore = QDir(WriteDir).entryList(QDir::Files | QDir::Hidden);
+
+        LoadSettings();
+        QCOMPARE(gSettings.Interval, readOnlyMount ? 45 : 30);
+        QCOMPARE(LoadStretchList(), 3);
+        openWindow();
+        changeIntervalInOptions(QStringLiteral("50"));
+        startSession();
+
+        const QString expected = QStringLiteral("Could not write the settings file %1: ").arg(IniPath);
+        QCOMPARE(answerer->messages.size(), 2);
+        for (const ModalAnswerer::Message &m : std::as_const(answerer->messages)) {
+            QVERIFY2(m.text.startsWith(expected) && m.text.size() > expected.size(), qPrintable(m.text));
+            QCOMPARE(m.title, QStringLiteral("Kinetra"));
+            QCOMPARE(m.icon, QMessageBox::Warning);
+        }
+        // Nothing half done: no exercise cut out, no file changed.
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(TempAnimations().isEmpty());
+        QCOMPARE(FileBytes(IniPath), ini);
+        QCOMPARE(FileBytes(RecordFileWritePath()), records);
+        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(QDir(WriteDir).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        // The user can still end the session and wait for the next break.
+        QTest::mouseClick(w->cmdDone, Qt::LeftButton);
+        QCOMPARE(w->WindowStateCode(), 1);
+        QVERIFY(w->tmrPop->isEnabled());
+    }
+
+    void aFullDiskIsReportedAndChangesNothing()
+    {
+        requireMounts();
+        QVERIFY(mountSmallDisk(f.programDir));
+        track(f.programDir);
+        QVERIFY(mountSmallDisk(f.configDir));
+        track(f.configDir);
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        // A log that fills its last page, so that one more record needs a new one.
+        QByteArray earlierLog;
+        for (int i = 0; i < 512; ++i)
+            earlierLog += QByteArray("\x10\x2b\x00\x00\x00\x00\x06\x00", 8);
+        QVERIFY(WriteBytes(AnswerLogPath(), earlierLog));
+        QVERIFY(fillDisk(f.programDir));
+        QVERIFY(fillDisk(f.configDir));
+        QVERIFY(writeFails(f.programDir));
+        QVERIFY(writeFails(f.configDir));
+        const QByteArray ini = FileBytes(IniPath);
+        const QByteArray records = FileBytes(RecordFileWritePath());
+        const QStringList filesBefore = QDir(WriteDir).entryList(QDir::Files | QDir::Hidden);
+
+        LoadSettings();
+        QCOMPARE(gSettings.Interval, 45);
+        QCOMPARE(LoadStretchList(), 2);
+        openWindow();
+        changeIntervalInOptions(QStringLiteral("50"));
+        const QString recordMessage =
+            QStringLiteral("Could not write the record file %1: ").arg(RecordFileWritePath());
+        QCOMPARE(answerer->messages.size(), 1);
+        QVERIFY2(answerer->messages[0].text.startsWith(recordMessage),
+                 qPrintable(answerer->messages[0].text));
+        QVERIFY(answerer->messages[0].text.contains(QStringLiteral("No space left on device")));
+
+        answerPrompt(4);
+        QCOMPARE(answerer->messages.size(), 2);
+        QCOMPARE(answerer->messages[1].text,
+                 QStringLiteral("Cannot write to the answer log %1: No space left on device")
+                     .arg(AnswerLogPath()));
+        // The answer still counts: the next break comes in five minutes.
+        QCOMPARE(MinutesToBreak, 5);
+        QVERIFY(w->tmrPop->isEnabled());
+
+        QCOMPARE(FileBytes(IniPath), ini);
+        QCOMPARE(FileBytes(RecordFileWritePath()), records);
+        QCOMPARE(FileBytes(AnswerLogPath()), earlierLog);
+        QCOMPARE(QDir(WriteDir).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QCOMPARE(QDir(f.configDir).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void aMissingTemporaryDirectoryShowsAnEmptyPlayerAndTheBreakStillEnds()
+    {
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        const QByteArray log = FileBytes(AnswerLogPath());
+        LoadSettings();
+        QCOMPARE(LoadStretchList(), 3);
+        const QString gone = QDir(FaultRoot()).filePath(QStringLiteral("no-such-tmp"));
+        QVERIFY(!QFileInfo::exists(gone));
+        qputenv("TMPDIR", QFile::encodeName(gone));
+
+        openWindow();
+        startSession();
+        // The quiet default: nothing to show, no message; the settings still move on.
+        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(LoadedStretch, 0);
+        QCOMPARE(w->fliAni->animationFile(), QString());
+        QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0),
+                 2);
+        QVERIFY(w->tmrNext->isEnabled());
+        f.clock.advanceSeconds(21);
+        QTRY_COMPARE(w->WindowStateCode(), 1);
+        QCOMPARE(answerer->texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(FileBytes(AnswerLogPath()), log);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    enterPrivateMountNamespace();
+    QApplication app(argc, argv);
+    TestStorage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_storage.moc"

@@ -4,6 +4,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <cstdlib>
+#include <memory>
 
 AnimationPlayer::AnimationPlayer(QWidget *parent) : QWidget(parent)
 {
@@ -36,14 +37,20 @@ void AnimationPlayer::setAnimationFile(const QString &path)
     if (!path.isEmpty()) {
         m_movie = new QMovie(path, QByteArray(), this);
         m_movie->setCacheMode(QMovie::CacheNone);
-        connect(m_movie, &QMovie::frameChanged, this, [this](int frame) {
+        // A movie whose first frame cannot be read finishes inside start(): restarting it
+        // then would recurse without end. Only a loop that showed a frame is repeated.
+        auto frameShown = std::make_shared<bool>(false);
+        connect(m_movie, &QMovie::frameChanged, this, [this, frameShown](int frame) {
+            *frameShown = true;
             update();
             emit frameChanged(frame);
         });
         // Authored loop counts aside, the player repeats the animation while it plays.
-        connect(m_movie, &QMovie::finished, this, [this] {
-            if (m_playing && m_movie)
+        connect(m_movie, &QMovie::finished, this, [this, frameShown] {
+            if (m_playing && m_movie && *frameShown) {
+                *frameShown = false;
                 m_movie->start();
+            }
         });
         applySpeed();
         if (m_movie->isValid()) {

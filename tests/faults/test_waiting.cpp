@@ -1,0 +1,129 @@
+// The clock moved while the program waits for the next break: set back a day,
+// forward a week. The break comes when it is due by the clock, the log gets
+// one record per answer, and what was logged before stays.
+#include "faultfixture.h"
+
+#include "answerlog.h"
+#include "qpro.h"
+#include "timercontrol.h"
+
+#include <QPushButton>
+#include <QtEndian>
+
+class TestWaiting : public QObject
+{
+    Q_OBJECT
+
+private:
+    FaultFixture f;
+    frmMainMenu *w = nullptr;
+    ModalAnswerer *answerer = nullptr;
+    int m_prompts = 0;
+    int16_t m_answer = 6;
+
+    void waitMinimised()
+    {
+        w = new frmMainMenu(f.services());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QCOMPARE(LastWindowState, 1);
+        QVERIFY(w->tmrPop->isEnabled());
+    }
+
+    // One tick of the schedule at the clock's time; true when it raised the prompt.
+    bool tick()
+    {
+        const int before = m_prompts;
+        w->schedule->Tick();
+        return m_prompts > before;
+    }
+
+    int16_t loggedDay(int record) const
+    {
+        const QByteArray log = FileBytes(AnswerLogPath());
+        return qFromLittleEndian<qint16>(log.constData() + record * LogRecordLength);
+    }
+
+private slots:
+    void init()
+    {
+        f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
+                QString::fromLatin1(QTest::currentDataTag()));
+        m_prompts = 0;
+        answerer = new ModalAnswerer;
+        answerer->answers[QStringLiteral("frmControl")] = [this](QWidget *prompt) {
+            ++m_prompts;
+            prompt->findChild<QPushButton *>(QStringLiteral("cmdDelay_%1").arg(m_answer))->click();
+        };
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        LoadSettings();
+        QCOMPARE(gSettings.Interval, 45);
+        QCOMPARE(LoadStretchList(), 2);
+    }
+
+    void cleanup()
+    {
+        CloseMainWindow(w);
+        delete answerer;
+        answerer = nullptr;
+    }
+
+    void theClockSetBackADayHoldsTheBreakUntilTheBaseDayReturns()
+    {
+        const QByteArray earlierLog = FileBytes(AnswerLogPath());
+        waitMinimised();
+        const QDateTime base = f.clock.now();
+        f.clock.set(base.addDays(-1).addSecs(46 * 60));
+        QVERIFY(!tick());
+        f.clock.set(base.addSecs(-60));
+        QVERIFY(!tick());
+        f.clock.set(base.addSecs(45 * 60 + 1));
+        QVERIFY(tick());
+        QCOMPARE(loggedDay(1), Date2Num(base.date()));
+
+        // A restore and a new minimise take a fresh time base: the user's way out of the wait.
+        m_answer = 1;
+        f.clock.set(base.addDays(-1));
+        w->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QCOMPARE(LastWindowState, 1);
+        f.clock.advanceSeconds(45 * 60 + 1);
+        QVERIFY(tick());
+        QTRY_COMPARE(w->WindowStateCode(), 0);
+        QCOMPARE(FileBytes(AnswerLogPath()).size(), 3 * LogRecordLength);
+        QVERIFY(FileBytes(AnswerLogPath()).startsWith(earlierLog));
+        QCOMPARE(loggedDay(2), Date2Num(base.date().addDays(-1)));
+    }
+
+    void theClockSetForwardAWeekBringsTheBreakAtTheNextTick()
+    {
+        const QByteArray earlierLog = FileBytes(AnswerLogPath());
+        waitMinimised();
+        const QDateTime base = f.clock.now();
+        QVERIFY(!tick());
+        m_answer = 3;
+        f.clock.set(base.addDays(7));
+        QVERIFY(tick());
+        QCOMPARE(MinutesToBreak, 1);
+        // The delay is measured from the answer, on the new day.
+        f.clock.advanceSeconds(60);
+        QVERIFY(!tick());
+        f.clock.advanceSeconds(1);
+        QVERIFY(tick());
+        const QByteArray log = FileBytes(AnswerLogPath());
+        QCOMPARE(log.size(), 3 * LogRecordLength);
+        QVERIFY(log.startsWith(earlierLog));
+        QCOMPARE(loggedDay(1), Date2Num(base.date().addDays(7)));
+        QCOMPARE(loggedDay(2), Date2Num(base.date().addDays(7)));
+        QCOMPARE(answerer->texts(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestWaiting)
+#include "test_waiting.moc"

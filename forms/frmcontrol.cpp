@@ -1,5 +1,6 @@
 #include "frmcontrol.h"
 
+#include "formparts.h"
 #include "formsglobals.h"
 #include "globals.h"
 #include "routines.h"
@@ -40,10 +41,7 @@ frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent
     setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(6210), Twips(2910));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintFormGrey(this);
     installEventFilter(this);
 
     Image1 = new QLabel(this);

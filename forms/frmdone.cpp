@@ -1,5 +1,6 @@
 #include "frmdone.h"
 
+#include "formparts.h"
 #include "formsglobals.h"
 #include "frame3d.h"
 #include "globals.h"
@@ -12,22 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont makeFont(const char *family, double points)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect where)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(where);
-    l->setFont(makeFont("Times New Roman", 18));
-    return l;
-}
 
 // Always the configured interval, never a delay chosen at the prompt.
 QString nextStretchText(int16_t interval)
@@ -47,31 +32,24 @@ frmDone::frmDone(QWidget *parent)
     setWindowTitle(APP_TITLE);
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(5250), Twips(2610));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintFormGrey(this);
 
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 120, 4992, 1692));
 
-    Image1 = new QLabel(Frame3D1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(180, 300, 480, 804));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/done.png")));
+    Image1 = MakePicture(Frame3D1, QStringLiteral("Image1"), TwipsRect(180, 300, 480, 804),
+                         QStringLiteral(":/pictures/done.png"));
 
-    lblDone = label(Frame3D1, "lblDone", QStringLiteral("Finished!"), TwipsRect(840, 300, 1692, 348));
-    lblNext = label(Frame3D1, "lblNext", QStringLiteral("Next stretch in 30 minutes."),
-                    TwipsRect(840, 720, 4092, 852));
+    const QFont big = FormFont("Times New Roman", 18);
+    lblDone = MakeLabel(Frame3D1, QStringLiteral("lblDone"), QStringLiteral("Finished!"),
+                        TwipsRect(840, 300, 1692, 348), big);
+    lblNext = MakeLabel(Frame3D1, QStringLiteral("lblNext"), QStringLiteral("Next stretch in 30 minutes."),
+                        TwipsRect(840, 720, 4092, 852), big);
     lblNext->setWordWrap(true);
     lblNext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(TwipsRect(2040, 1980, 1365, 495));
-    cmdOK->setFont(makeFont("Arial", 9.75));
+    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), TwipsRect(2040, 1980, 1365, 495));
     cmdOK->setDefault(true);
     // Esc reaches reject(), which closes the notice like OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

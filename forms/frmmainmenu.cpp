@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "error.h"
 #include "events.h"
+#include "formparts.h"
 #include "formsglobals.h"
 #include "frame3d.h"
 #include "frmcontrol.h"
@@ -27,62 +28,38 @@
 
 namespace {
 constexpr float DebugShowSeconds = 5.0f;
-
-QFont formFont(const char *family, double points)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect where)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(where);
-    b->setFont(formFont("Arial", 9.75));
-    return b;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect where, QFont f)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(where);
-    l->setFont(f);
-    return l;
-}
 } // namespace
 
 frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services)
 {
     setObjectName(QStringLiteral("frmMainMenu"));
     setWindowTitle(APP_TITLE);
     SetBorderStyle(this, BorderStyle::FixedSingle);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintFormGrey(this);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
 
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 120, 3792, 972));
-    lblStretch = label(Frame3D1, "lblStretch", APP_TITLE, TwipsRect(900, 180, 2052, 348), formFont("Times New Roman", 18));
+    lblStretch = MakeLabel(Frame3D1, QStringLiteral("lblStretch"), APP_TITLE, TwipsRect(900, 180, 2052, 348),
+                           FormFont("Times New Roman", 18));
     lblStretch->setAlignment(Qt::AlignCenter);
-    Label1 = label(Frame3D1, "Label1", QStringLiteral("TM"), TwipsRect(2940, 180, 375, 255), formFont("MS Serif", 6.75));
+    Label1 = MakeLabel(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"),
+                       TwipsRect(2940, 180, 375, 255), FormFont("MS Serif", 6.75));
 
-    lblTitle = label(this, "lblTitle", QStringLiteral("Title"), TwipsRect(120, 1200, 3792, 252), formFont("Arial", 9.75));
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Title"),
+                         TwipsRect(120, 1200, 3792, 252), FormFont("Arial", 9.75));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
 
     Frame3D2 = new Frame3D(this);
     Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
     Frame3D2->setGeometry(TwipsRect(120, 1440, 3792, 1932));
-    lblInfo = label(Frame3D2, "lblInfo", QString(), TwipsRect(120, 180, 3552, 1632), formFont("Arial", 9));
+    lblInfo = MakeLabel(Frame3D2, QStringLiteral("lblInfo"), QString(), TwipsRect(120, 180, 3552, 1632),
+                        FormFont("Arial", 9));
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -93,12 +70,18 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     fliAni->setObjectName(QStringLiteral("fliAni"));
     fliAni->setGeometry(TwipsRect(80, 80, 3642, 3642));
 
-    cmdDone = button(this, "cmdDone", QStringLiteral("End this &Session"), TwipsRect(120, 3540, 2115, 495));
-    cmdQuit = button(this, "cmdQuit", QStringLiteral("E&xit Kinetra"), TwipsRect(120, 4140, 2115, 495));
-    cmdOptions = button(this, "cmdOptions", QStringLiteral("&Options"), TwipsRect(2340, 3540, 1575, 495));
-    cmdHelp = button(this, "cmdHelp", QStringLiteral("&Help"), TwipsRect(2340, 4140, 1575, 495));
-    cmdPrev = button(this, "cmdPrev", QStringLiteral("<< &Previous Stretch"), TwipsRect(4080, 4140, 1875, 495));
-    cmdNext = button(this, "cmdNext", QStringLiteral("&Next Stretch >>"), TwipsRect(6000, 4140, 1875, 495));
+    cmdDone = MakeButton(this, QStringLiteral("cmdDone"), QStringLiteral("End this &Session"),
+                         TwipsRect(120, 3540, 2115, 495));
+    cmdQuit = MakeButton(this, QStringLiteral("cmdQuit"), QStringLiteral("E&xit Kinetra"),
+                         TwipsRect(120, 4140, 2115, 495));
+    cmdOptions = MakeButton(this, QStringLiteral("cmdOptions"), QStringLiteral("&Options"),
+                            TwipsRect(2340, 3540, 1575, 495));
+    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"),
+                         TwipsRect(2340, 4140, 1575, 495));
+    cmdPrev = MakeButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<< &Previous Stretch"),
+                         TwipsRect(4080, 4140, 1875, 495));
+    cmdNext = MakeButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next Stretch >>"),
+                         TwipsRect(6000, 4140, 1875, 495));
     cmdDone->setDefault(true);
     QWidget::setTabOrder(cmdDone, cmdQuit);
     QWidget::setTabOrder(cmdQuit, cmdOptions);
@@ -121,8 +104,9 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { Options(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { Help(); }); });
     connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { PacingTick(); }); });
-    connect(MsgBlaster1, &ActivationHook::message, this,
-            [this](int message, int wParam) { Guarded([this, message, wParam] { ActivationChange(message, wParam); }); });
+    connect(MsgBlaster1, &ActivationHook::message, this, [this](int message, int wParam) {
+        Guarded([this, message, wParam] { ActivationChange(message, wParam); });
+    });
     connect(fliAni, &AnimationPlayer::gotFocus, this, [this] {
         // The animation area never keeps the focus.
         if (cmdDone->isVisible())

@@ -3,6 +3,7 @@
 #include "check3d.h"
 #include "error.h"
 #include "fieldrules.h"
+#include "formparts.h"
 #include "formsglobals.h"
 #include "frame3d.h"
 #include "globals.h"
@@ -17,39 +18,12 @@
 
 namespace {
 
-QFont makeFont(const char *family, double points)
+// The caption of a number field, right-aligned against it.
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect where)
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, QRect where)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(where);
-    l->setFont(makeFont("Arial", 9.75));
+    QLabel *l = MakeLabel(parent, name, text, where, FormFont("Arial", 9.75));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-NumericField *field(QWidget *parent, const QString &name, QRect where)
-{
-    auto *f = new NumericField(parent);
-    f->setObjectName(name);
-    f->setGeometry(where);
-    f->setFont(makeFont("Arial", 12));
-    return f;
-}
-
-SpinButton *spin(QWidget *parent, const QString &name, QRect where, int rate)
-{
-    auto *s = new SpinButton(parent);
-    s->setObjectName(name);
-    s->setGeometry(where);
-    s->setSpinRate(rate);
-    return s;
 }
 
 Check3D *check(QWidget *parent, const QString &name, const QString &caption, QRect where)
@@ -57,19 +31,8 @@ Check3D *check(QWidget *parent, const QString &name, const QString &caption, QRe
     auto *c = new Check3D(caption, parent);
     c->setObjectName(name);
     c->setGeometry(where);
-    c->setFont(makeFont("Arial", 9.75));
+    c->setFont(FormFont("Arial", 9.75));
     return c;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect where)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(where);
-    b->setFont(makeFont("Arial", 9.75));
-    // Enter presses the default button wherever the focus is.
-    b->setAutoDefault(false);
-    return b;
 }
 
 Flag toFlag(bool value)
@@ -88,22 +51,20 @@ frmOptions::frmOptions(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(5985), Twips(2985));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintFormGrey(this);
 
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 120, 4215, 2715));
-    Label1 = label(Frame3D1, QStringLiteral("Label1"), QStringLiteral("Minutes between breaks:"),
-                   TwipsRect(120, 600, 2835, 225));
-    txtInterval = field(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(3000, 480, 612, 432));
-    spinInterval = spin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(3720, 420, 285, 495), 20);
-    Label2 = label(Frame3D1, QStringLiteral("Label2"), QStringLiteral("Number of stretches per break:"),
-                   TwipsRect(180, 1200, 2775, 225));
-    txtNumStretch = field(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(3000, 1080, 612, 432));
-    spinNumStretch = spin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(3720, 1020, 285, 495), 15);
+    Label1 = caption(Frame3D1, QStringLiteral("Label1"), QStringLiteral("Minutes between breaks:"),
+                     TwipsRect(120, 600, 2835, 225));
+    txtInterval = MakeField(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(3000, 480, 612, 432));
+    spinInterval = MakeSpin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(3720, 420, 285, 495), 20);
+    Label2 = caption(Frame3D1, QStringLiteral("Label2"), QStringLiteral("Number of stretches per break:"),
+                     TwipsRect(180, 1200, 2775, 225));
+    txtNumStretch = MakeField(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(3000, 1080, 612, 432));
+    spinNumStretch =
+        MakeSpin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(3720, 1020, 285, 495), 15);
     chkSound = check(Frame3D1, QStringLiteral("chkSound"), QStringLiteral("Enable sounds between stretches:"),
                      TwipsRect(180, 1620, 3435, 315));
     chkWarning = check(Frame3D1, QStringLiteral("chkWarning"), QStringLiteral("Enable 5 second Warning:"),
@@ -113,16 +74,14 @@ frmOptions::frmOptions(QWidget *parent)
         check(Frame3D1, QStringLiteral("chkWarningSound"),
               QStringLiteral("Enable sound when time to stretch:"), TwipsRect(120, 1920, 3495, 315));
 
-    cmdCancel =
-        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), TwipsRect(4500, 240, 1365, 495));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), TwipsRect(4500, 2340, 1365, 495));
+    cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
+                                     TwipsRect(4500, 240, 1365, 495));
+    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                                 TwipsRect(4500, 2340, 1365, 495));
     cmdOK->setDefault(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(4980, 1320, 480, 480));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/options.png")));
+    Image1 = MakePicture(this, QStringLiteral("Image1"), TwipsRect(4980, 1320, 480, 480),
+                         QStringLiteral(":/pictures/options.png"));
 
     setTabOrder(txtInterval, txtNumStretch);
     setTabOrder(txtNumStretch, chkSound);

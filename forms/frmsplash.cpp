@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "fieldrules.h"
+#include "formparts.h"
 #include "formsglobals.h"
 #include "frame3d.h"
 #include "globals.h"
@@ -30,57 +31,9 @@ constexpr int PanelWidth = 4335;
 constexpr int AddressWidth = 4095;
 constexpr int AddressTops[5] = {180, 420, 720, 1020, 1260};
 
-QFont makeFont(const char *family, double points)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    return f;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, QRect where, const QFont &f)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(where);
-    l->setFont(f);
-    return l;
-}
-
-QLabel *picture(QWidget *parent, const QString &name, QRect where)
-{
-    auto *p = new QLabel(parent);
-    p->setObjectName(name);
-    p->setGeometry(where);
-    p->setScaledContents(true);
-    return p;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect where)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(where);
-    b->setFont(makeFont("Arial", 9.75));
-    // Enter presses the default button wherever the focus is.
-    b->setAutoDefault(false);
-    return b;
-}
-
-NumericField *field(QWidget *parent, const QString &name, QRect where)
-{
-    auto *f = new NumericField(parent);
-    f->setObjectName(name);
-    f->setGeometry(where);
-    f->setFont(makeFont("Arial", 12));
-    return f;
-}
-
 SpinButton *spin(QWidget *parent, const QString &name, QRect where)
 {
-    auto *s = new SpinButton(parent);
-    s->setObjectName(name);
-    s->setGeometry(where);
-    s->setSpinRate(15);
+    SpinButton *s = MakeSpin(parent, name, where, 15);
     s->setBevelWidth(2);
     return s;
 }
@@ -95,38 +48,36 @@ frmSplash::frmSplash(QWidget *parent)
     setWindowTitle(APP_TITLE);
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(9000), Twips(6330));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintFormGrey(this);
 
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 60, 8775, 3795));
-    lblStretch = label(Frame3D1, QStringLiteral("lblStretch"), APP_TITLE, TwipsRect(2520, 120, 3405, 615),
-                       makeFont("Times New Roman", 30));
+    lblStretch = MakeLabel(Frame3D1, QStringLiteral("lblStretch"), APP_TITLE, TwipsRect(2520, 120, 3405, 615),
+                           FormFont("Times New Roman", 30));
     lblStretch->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label1 = label(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"), TwipsRect(5940, 180, 375, 255),
-                   makeFont("Times New Roman", 9.75));
-    Image1 = picture(Frame3D1, QStringLiteral("Image1"), TwipsRect(6120, 240, 750, 795));
+    Label1 = MakeLabel(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"),
+                       TwipsRect(5940, 180, 375, 255), FormFont("Times New Roman", 9.75));
+    Image1 = MakePicture(Frame3D1, QStringLiteral("Image1"), TwipsRect(6120, 240, 750, 795));
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
     // The picture's box overlaps the mark's; the mark stays readable.
     Label1->raise();
-    Label3 = label(Frame3D1, QStringLiteral("Label3"), Instructions, TwipsRect(120, 1320, 8535, 1035),
-                   makeFont("Arial", 9.75));
+    Label3 = MakeLabel(Frame3D1, QStringLiteral("Label3"), Instructions, TwipsRect(120, 1320, 8535, 1035),
+                       FormFont("Arial", 9.75));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QFont labelFont = makeFont("Arial", 12);
-    Label4[0] = label(Frame3D1, QStringLiteral("Label4_0"), QStringLiteral("Next Break will occur in"),
-                      TwipsRect(1860, 2640, 2505, 255), labelFont);
-    txtInterval = field(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(4410, 2580, 612, 432));
+    const QFont labelFont = FormFont("Arial", 12);
+    Label4[0] = MakeLabel(Frame3D1, QStringLiteral("Label4_0"), QStringLiteral("Next Break will occur in"),
+                          TwipsRect(1860, 2640, 2505, 255), labelFont);
+    txtInterval = MakeField(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(4410, 2580, 612, 432));
     spinInterval = spin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(5100, 2460, 315, 555));
-    Label4[2] = label(Frame3D1, QStringLiteral("Label4_2"), QStringLiteral("minutes."),
-                      TwipsRect(5490, 2640, 885, 255), labelFont);
-    Label4[1] = label(Frame3D1, QStringLiteral("Label4_1"), QStringLiteral("Number of stretches per break:"),
-                      TwipsRect(1860, 3240, 3315, 255), labelFont);
-    txtNumStretch = field(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(5220, 3180, 612, 432));
+    Label4[2] = MakeLabel(Frame3D1, QStringLiteral("Label4_2"), QStringLiteral("minutes."),
+                          TwipsRect(5490, 2640, 885, 255), labelFont);
+    Label4[1] =
+        MakeLabel(Frame3D1, QStringLiteral("Label4_1"), QStringLiteral("Number of stretches per break:"),
+                  TwipsRect(1860, 3240, 3315, 255), labelFont);
+    txtNumStretch = MakeField(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(5220, 3180, 612, 432));
     spinNumStretch = spin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(5940, 3060, 315, 555));
 
     frLeft = new Frame3D(this);
@@ -136,23 +87,23 @@ frmSplash::frmSplash(QWidget *parent)
     frRight->setObjectName(QStringLiteral("frRight"));
     frRight->setGeometry(TwipsRect(4560, 3900, PanelWidth, 1635));
     // Under the address lines, which are transparent.
-    imgLeft = picture(frLeft, QStringLiteral("imgLeft"), TwipsRect(180, 420, 840, 870));
-    imgRight = picture(frRight, QStringLiteral("imgRight"), TwipsRect(3360, 420, 840, 870));
+    imgLeft = MakePicture(frLeft, QStringLiteral("imgLeft"), TwipsRect(180, 420, 840, 870));
+    imgRight = MakePicture(frRight, QStringLiteral("imgRight"), TwipsRect(3360, 420, 840, 870));
     imgLeft->hide();
     imgRight->hide();
     for (int i = 0; i < 10; ++i) {
         QWidget *frame = i < 5 ? frLeft : frRight;
         const int line = i % 5;
-        lblAddress[i] = label(frame, QStringLiteral("lblAddress_%1").arg(i), QString(),
-                              TwipsRect(120, AddressTops[line], AddressWidth, line < 3 ? 285 : 240),
-                              makeFont("Arial", line < 3 ? 12 : 9.75));
+        lblAddress[i] = MakeLabel(frame, QStringLiteral("lblAddress_%1").arg(i), QString(),
+                                  TwipsRect(120, AddressTops[line], AddressWidth, line < 3 ? 285 : 240),
+                                  FormFont("Arial", line < 3 ? 12 : 9.75));
         lblAddress[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    cmdStretch = button(this, QStringLiteral("cmdStretch"), QStringLiteral("&Stretch Now"),
-                        TwipsRect(4560, 5700, 1635, 495));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&Wait to Stretch"),
-                   TwipsRect(2820, 5700, 1635, 495));
+    cmdStretch = MakeNonDefaultButton(this, QStringLiteral("cmdStretch"), QStringLiteral("&Stretch Now"),
+                                      TwipsRect(4560, 5700, 1635, 495));
+    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Wait to Stretch"),
+                                 TwipsRect(2820, 5700, 1635, 495));
     cmdOK->setDefault(true);
     setTabOrder(cmdStretch, txtInterval);
     setTabOrder(txtInterval, txtNumStretch);

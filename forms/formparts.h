@@ -1,0 +1,27 @@
+// Building a form: its controls, each named as the form names it and placed in
+// twips, its fonts and its colour. One set of helpers for every form.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class NumericField;
+class QLabel;
+class QPushButton;
+class QWidget;
+class SpinButton;
+
+QFont FormFont(const char *family, double points);
+// The light grey, RGB (192, 192, 192), every form is painted in.
+void PaintFormGrey(QWidget *form);
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, QRect where,
+                  const QFont &font);
+// A picture stretched to its box; empty when the resource is missing.
+QLabel *MakePicture(QWidget *parent, const QString &name, QRect where, const QString &resource = QString());
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, QRect where);
+// For forms where Enter presses the default button wherever the focus is.
+QPushButton *MakeNonDefaultButton(QWidget *parent, const QString &name, const QString &caption, QRect where);
+NumericField *MakeField(QWidget *parent, const QString &name, QRect where);
+SpinButton *MakeSpin(QWidget *parent, const QString &name, QRect where, int spinRate);

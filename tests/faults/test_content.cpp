@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("an animation cut in half is shown")
             << head(2) + TestAnimation().left(TestAnimation().size() / 2) << true;
         QTest::newRow("a corrupt animation is shown")
-            << head(2) + QByteArray("GIF89a\xff\xff\xff\xff\x00\x13junk that is no image", 35) << true;
+            << head(2) + QByteArrayLiteral("GIF89a\xff\xff\xff\xff\x00\x13junk that is no image") << true;
         QTest::newRow("an animation that is not an image at all is shown")
             << head(2) + QByteArray(5000, '\x5a') << true;
     }

@@ -395,6 +395,18 @@ void frmMainMenu::changeEvent(QEvent *event)
     }
 }
 
+void frmMainMenu::focusInEvent(QFocusEvent *event)
+{
+    Trace(QStringLiteral("form_gotfocus"));
+    QDialog::focusInEvent(event);
+}
+
+void frmMainMenu::focusOutEvent(QFocusEvent *event)
+{
+    Trace(QStringLiteral("form_lostfocus"));
+    QDialog::focusOutEvent(event);
+}
+
 void frmMainMenu::reject()
 {
     // Esc is the cancel button, "E&xit Kinetra".

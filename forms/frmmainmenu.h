@@ -77,6 +77,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 

@@ -119,6 +119,8 @@ private slots:
         QVERIFY(WriteBytes(StretchFilePath(2), contents));
         QVERIFY(!WriteExercise(f.programDir, 3).isEmpty());
         f.writeEarlierRun(WriteDir);
+        const QByteArray records = FileBytes(RecordFileWritePath());
+        const QByteArray log = FileBytes(AnswerLogPath());
         LoadSettings();
         QCOMPARE(LoadStretchList(), 3);
         QCOMPARE(StretchAvailable(2), shown);
@@ -135,6 +137,11 @@ private slots:
         }
         QCOMPARE(answerer->texts(), QStringList());
         QCOMPARE(TempAnimations().size(), 1);
+        // Each step rewrote the record file from what was read: the same bytes.
+        QCOMPARE(FileBytes(RecordFileWritePath()), records);
+        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("Interval"), 0), 45);
+        QVERIFY(FileBytes(IniPath).startsWith("[Desktop]\nWallpaper=none\n\n[Setup]\n"));
     }
 
     void aHugeAnimationIsCutOutWithoutHoldingItInMemory()
@@ -178,11 +185,14 @@ private slots:
     {
         QFETCH(float, seconds);
         QFETCH(bool, endsByItself);
-        gSettings.NumStretches = 2;
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!WriteExercise(f.programDir, i, 100, i == 2 ? seconds : 20.0f).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        const QByteArray records = FileBytes(RecordFileWritePath());
+        const QByteArray log = FileBytes(AnswerLogPath());
+        LoadSettings();
+        QCOMPARE(gSettings.NumStretches, 2);
         QCOMPARE(LoadStretchList(), 3);
-        gSettings.NumStretches = 2;
         openWindowAndStartSession();
         QCOMPARE(LoadedStretch, 2);
 
@@ -207,6 +217,8 @@ private slots:
         QCOMPARE(w->WindowStateCode(), 1);
         QVERIFY(w->tmrPop->isEnabled());
         QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(FileBytes(RecordFileWritePath()), records);
+        QCOMPARE(FileBytes(AnswerLogPath()), log);
     }
 
     void aRecordFileOfOddLengthKeepsItsWholeRecords_data()

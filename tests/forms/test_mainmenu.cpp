@@ -46,7 +46,10 @@ private:
         LoadStretchList();
         w = new frmMainMenu(services());
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The program's activation arrives now, not in the middle of a test's session.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
     }
 
     // The window state changes now, and the platform confirms it a moment later.
@@ -223,6 +226,8 @@ private slots:
         // A slow animation: one loop takes about two seconds, so the wait is seen.
         makeWindow(3, 10);
         startSessionByRestore();
+        // Time up early in the animation's loop, so that its end is still to come.
+        QTRY_COMPARE(w->fliAni->currentFrame(), 0);
         // The wait runs nested inside the pacing tick: a timer acts from within it.
         int countDuringWait = -1;
         bool pausedDuringWait = false;

@@ -1,0 +1,352 @@
+#!/usr/bin/env bash
+# Kinetra's benchmarks, run by hand (never a test): Kinetra against a minimal Qt Widgets
+# program, and against Workrave and RSIBreak with --peers, side by side on one virtual
+# X display with the jwm window manager. Prints a table with the goals.
+#
+# Usage: bench/run.sh [--build DIR] [--peers] [--wait-seconds N] [--runs N]
+#                     [--play-seconds N] [--keep]
+#   --build DIR        build tree with kinetra and the bench programs (default: build)
+#   --peers            install (apt-get) and measure Workrave and RSIBreak as well
+#   --wait-seconds N   length of the waiting measurement (default 600)
+#   --runs N           start-ups measured per program, the median is shown (default 7)
+#   --play-seconds N   length of the CPU measurement while a break plays (default 20)
+#   --keep             keep the scratch directory (logs, settings, screenshots)
+#
+# What is measured, and how:
+# - start-up: from just before exec to the MapNotify of the program's first window (a
+#   window whose _NET_WM_PID is the program's); an X event, no polling. One warm-up run
+#   per program is not counted. Each run has fresh HOME and XDG directories.
+# - waiting: all programs run at the same time, each in its own HOME and XDG directories,
+#   Kinetra minimised by -STARTUP. After a settling time the script reads /proc twice,
+#   --wait-seconds apart: CPU time is utime+stime of /proc/PID/stat (clock ticks); the
+#   wake-ups are the context switches (voluntary_ctxt_switches + nonvoluntary_ctxt_switches)
+#   of every thread in /proc/PID/task/*/status, summed (threads that end in between are
+#   not counted). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end.
+# - a break: Kinetra started by hand, Escape on the start form ("Stretch Now"). The time
+#   to the first frame runs from the moment the key press reaches the start form (seen
+#   by the probe's own X connection) until the player area of the main window shows the
+#   animation's first frame (the probe compares the window's pixels with it, every ~1 ms
+#   plus one GetImage round trip; the mean poll period is printed as the resolution).
+#   Then memory, and CPU over --play-seconds while the animation plays (checked to be
+#   moving before and after). Once with the bundled first exercise, once with a
+#   generated 240 x 240 animation whose every frame differs, at exactly 12 frames a second.
+# Reading /proc does not wake the processes measured.
+set -u
+
+bench_dir=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$bench_dir/.." && pwd)
+build_dir=$source_dir/build
+peers=0
+wait_seconds=600
+runs=7
+play_seconds=20
+settle_seconds=15
+
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build_dir=$2; shift 2 ;;
+    --peers) peers=1; shift ;;
+    --wait-seconds) wait_seconds=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --play-seconds) play_seconds=$2; shift 2 ;;
+    --keep) export E2E_KEEP=1; shift ;;
+    -h | --help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    *) echo "bench/run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
+  esac
+done
+for n in "$wait_seconds" "$runs" "$play_seconds"; do
+  [[ $n =~ ^[1-9][0-9]*$ ]] || { echo "bench/run.sh: expected a positive whole number, got '$n'" >&2; exit 2; }
+done
+[ -d "$build_dir" ] || { echo "bench/run.sh: no build tree at $build_dir (cmake -S . -B $build_dir first)" >&2; exit 2; }
+build_dir=$(cd "$build_dir" && pwd)
+
+echo "Building kinetra, its content and the bench programs in $build_dir" >&2
+cmake --build "$build_dir" -j8 --target kinetra kinetra_data kinetra-pack kinetra-bench-minimal \
+  kinetra-bench-probe >"$build_dir/bench-build.log" 2>&1 ||
+  { echo "bench/run.sh: the build failed, see $build_dir/bench-build.log" >&2; exit 2; }
+probe=$build_dir/bench/kinetra-bench-probe
+minimal=$build_dir/bench/kinetra-bench-minimal
+
+if [ "$peers" = 1 ]; then
+  missing=()
+  for p in workrave rsibreak; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}" </dev/null >"$build_dir/bench-peers.log" 2>&1 ||
+      { echo "bench/run.sh: apt-get install ${missing[*]} failed, see $build_dir/bench-peers.log" >&2; exit 2; }
+  fi
+fi
+
+# shellcheck source=../tests/e2e/lib.sh
+. "$source_dir/tests/e2e/lib.sh"
+e2e_begin bench "$build_dir" "$source_dir"
+# Bash 5.2 runs the EXIT trap in a command substitution that forks just after a child
+# ended; only the script itself may clean up.
+trap 'bench_status=$?; if [ "$BASHPID" = "$$" ]; then (exit "$bench_status"); e2e_cleanup; fi' EXIT
+for tool in dbus-daemon; do
+  command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+done
+CLK_TCK=$(getconf CLK_TCK)
+
+# One private session bus for every program measured: the peers need one, and all
+# programs then run under the same conditions.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_ROOT/bus-address" \
+  >"$E2E_ROOT/dbus.log" 2>&1 &
+e2e_track $!
+e2e_until 10 "the session bus" test -s "$E2E_ROOT/bus-address" || e2e_fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_ROOT/bus-address")
+
+# The programs measured: name and command line (Kinetra from its program-directory copy).
+names=(kinetra minimal)
+declare -A command=([kinetra]="$E2E_PROG/kinetra" [minimal]="$minimal")
+declare -A waiting_args=([kinetra]="-STARTUP" [minimal]="")
+if [ "$peers" = 1 ]; then
+  names+=(workrave rsibreak)
+  command[workrave]=$(command -v workrave)
+  command[rsibreak]=$(command -v rsibreak)
+  waiting_args[workrave]="" waiting_args[rsibreak]=""
+fi
+
+declare -A result
+
+# bench_home NAME: a fresh set of HOME and XDG directories; sets root to it.
+bench_home_count=0
+bench_home() {
+  bench_home_count=$((bench_home_count + 1))
+  root=$E2E_ROOT/run/$bench_home_count-$1
+  mkdir -p "$root/home" "$root/config" "$root/data" "$root/tmp" "$root/runtime"
+  chmod 700 "$root/runtime"
+}
+
+# bench_launch ROOT OUTFILE ARGS...: starts a program through the probe in ROOT's directories;
+# sets bench_pid. The probe writes "WINDOW MILLISECONDS" to OUTFILE at the first map.
+bench_launch() {
+  local root=$1 out=$2
+  shift 2
+  env HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
+    XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
+    "$probe" launch "$out" 30 "$@" >>"$root/stdout.log" 2>>"$root/stderr.log" &
+  bench_pid=$!
+  e2e_track "$bench_pid"
+}
+
+# bench_stop PID: ends a program of ours and waits for it.
+bench_stop() {
+  kill "$1" 2>/dev/null
+  local i
+  for ((i = 0; i < 50; i++)); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+# bench_sample PID: prints "SWITCHES TICKS THREADS" (all threads' context switches, utime+stime).
+bench_sample() {
+  local pid=$1 stat fields
+  stat=$(cat "/proc/$pid/stat") || return 1
+  read -r -a fields <<<"${stat##*) }"
+  # Fields from the state on (field 3): utime is field 14, stime field 15.
+  cat /proc/"$pid"/task/*/status 2>/dev/null | awk -v ticks=$((fields[11] + fields[12])) '
+    /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ { s += $2 }
+    /^Name:/ { t++ }
+    END { print s, ticks, t }'
+}
+
+# bench_memory PID: prints "RSS_KIB PSS_KIB".
+bench_memory() {
+  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' "/proc/$1/smaps_rollup"
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# ---- start-up -------------------------------------------------------------------------
+declare -A startups
+for ((run = 0; run <= runs; run++)); do
+  for name in "${names[@]}"; do
+    bench_home "$name-start"
+    out=$root/map
+    # shellcheck disable=SC2086  # the arguments are words
+    bench_launch "$root" "$out" ${command[$name]}
+    pid=$bench_pid
+    e2e_until 35 "$name's first window" test -s "$out" || e2e_fail "the probe gave no result for $name"
+    read -r window ms <"$out"
+    [ "$window" != 0 ] || e2e_fail "$name mapped no window within 30 s (see $root/stderr.log)"
+    bench_stop "$pid"
+    [ "$run" -eq 0 ] && continue # the warm-up run
+    startups[$name]+="$ms "
+    e2e_log "start-up $name run $run: $ms ms"
+  done
+done
+for name in "${names[@]}"; do
+  # shellcheck disable=SC2086
+  result[$name.startup]=$(median ${startups[$name]})
+done
+
+# ---- a break ----------------------------------------------------------------------------
+# bench_break CASE PROGRAM_DIR: a break of Kinetra from PROGRAM_DIR, whose first exercise is shown.
+bench_break() {
+  local case=$1 prog=$2 root out window ms
+  bench_home "kinetra-$case"
+  # Exercise 1 comes next after 20.
+  printf '[Setup]\nCurrentStretch=20\n' >"$root/config/Kinetra.INI"
+  QT_QPA_PLATFORM=offscreen "$build_dir/kinetra-pack" extract "$prog/KINTRA01.DAT" "$root/first.anim" >/dev/null ||
+    e2e_fail "could not extract the animation of $prog/KINTRA01.DAT"
+  convert "$root/first.anim[0]" -depth 8 "rgb:$root/first.rgb" || e2e_fail "could not convert the first frame"
+  bench_launch "$root" "$root/map" "$prog/kinetra"
+  E2E_KINETRA=$bench_pid
+  e2e_until 35 "the start form" test -s "$root/map" || e2e_fail "the probe gave no result for the start form"
+  read -r window ms <"$root/map"
+  [ "$window" != 0 ] || e2e_fail "kinetra showed no start form (see $root/stderr.log)"
+  e2e_activate "$window"
+  local x y w h frame
+  read -r x y w h <<<"$E2E_PLAYER_AREA"
+  frame=$("$probe" frame "$bench_pid" "$window" ${E2E_MAIN_SIZE} "$x" "$y" "$w" "$h" "$root/first.rgb" 20 \
+    xdotool key --clearmodifiers Escape) || e2e_fail "the first frame of $case did not appear within 20 s"
+  read -r ms polls period <<<"$frame"
+  result[kinetra.$case.frame]=$ms
+  result[kinetra.$case.period]=$period
+  e2e_log "$case: first frame after $ms ms ($polls polls, $period ms each)"
+
+  local main
+  e2e_wait_main_window main 10
+  sleep 2
+  read -r rss pss < <(bench_memory "$bench_pid")
+  result[kinetra.$case.rss]=$rss result[kinetra.$case.pss]=$pss
+  e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 3 "the $case animation to play before the measurement"
+  e2e_shot "break-$case"
+  local s0 s1
+  s0=$(bench_sample "$bench_pid")
+  sleep "$play_seconds"
+  s1=$(bench_sample "$bench_pid")
+  e2e_expect_normal "$main" 1
+  e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 3 "the $case animation to be playing still after the measurement"
+  read -r c0 t0 _ <<<"$s0"
+  read -r c1 t1 _ <<<"$s1"
+  result[kinetra.$case.cpu]=$(awk -v d=$((t1 - t0)) -v hz="$CLK_TCK" -v s="$play_seconds" 'BEGIN { printf "%.2f", 100 * d / hz / s }')
+  result[kinetra.$case.wakeups]=$(awk -v d=$((c1 - c0)) -v s="$play_seconds" 'BEGIN { printf "%.1f", d / s }')
+  e2e_log "$case: cpu ${result[kinetra.$case.cpu]} %, $((c1 - c0)) switches in $play_seconds s, rss $rss KiB, pss $pss KiB"
+  e2e_activate "$main"
+  e2e_key alt+x
+  e2e_wait_exit 10 "\"Exit Kinetra\" after the $case break"
+}
+
+bench_break bundled "$E2E_PROG"
+
+# A 240 x 240 animation at exactly 12 frames a second (GIF delays of 8, 8 and 9 hundredths),
+# every frame different: a disc going round over a gradient.
+synthetic=$E2E_ROOT/program-12fps
+mkdir -p "$synthetic"
+cp -a "$E2E_PROG"/. "$synthetic"/
+frames=()
+for ((i = 0; i < 24; i++)); do
+  cx=$(awk -v i="$i" 'BEGIN { printf "%d", 120 + 80 * cos(i * 3.14159265 / 12) }')
+  cy=$(awk -v i="$i" 'BEGIN { printf "%d", 120 + 80 * sin(i * 3.14159265 / 12) }')
+  delay=$((i % 3 == 2 ? 9 : 8))
+  frames+=(-delay "$delay" "(" -size 240x240 gradient:white-skyblue -fill navy -draw "circle $cx,$cy $((cx + 24)),$cy" ")")
+done
+convert "${frames[@]}" -loop 0 "$E2E_ROOT/12fps.gif" || e2e_fail "could not draw the 12 fps animation"
+echo "A disc going round, 24 frames at 12 frames a second." >"$E2E_ROOT/12fps.txt"
+QT_QPA_PLATFORM=offscreen "$build_dir/kinetra-pack" pack --title "Bench 12 fps" --instructions "$E2E_ROOT/12fps.txt" \
+  --seconds 120 --animation "$E2E_ROOT/12fps.gif" "$synthetic/KINTRA01.DAT" >/dev/null ||
+  e2e_fail "kinetra-pack could not pack the 12 fps animation"
+bench_break 12fps "$synthetic"
+
+# ---- waiting ----------------------------------------------------------------------------
+declare -A wait_pid
+for name in "${names[@]}"; do
+  bench_home "$name-wait"
+  # shellcheck disable=SC2086
+  bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
+  wait_pid[$name]=$bench_pid
+done
+e2e_log "waiting: settling for $settle_seconds s"
+sleep "$settle_seconds"
+declare -A before
+for name in "${names[@]}"; do
+  kill -0 "${wait_pid[$name]}" 2>/dev/null || e2e_fail "$name ended while settling"
+  before[$name]=$(bench_sample "${wait_pid[$name]}")
+done
+E2E_KINETRA=${wait_pid[kinetra]}
+main=$(e2e_find_main_window) || e2e_fail "found no main window of the waiting kinetra"
+e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is not minimised"
+e2e_log "waiting: measuring for $wait_seconds s"
+sleep "$wait_seconds"
+for name in "${names[@]}"; do
+  pid=${wait_pid[$name]}
+  kill -0 "$pid" 2>/dev/null || e2e_fail "$name ended while waiting"
+  read -r c1 t1 n1 < <(bench_sample "$pid")
+  read -r c0 t0 n0 <<<"${before[$name]}"
+  read -r rss pss < <(bench_memory "$pid")
+  result[$name.rss]=$rss result[$name.pss]=$pss
+  result[$name.cpu]=$(awk -v d=$((t1 - t0)) -v hz="$CLK_TCK" 'BEGIN { printf "%.0f", 1000 * d / hz }')
+  result[$name.wakeups]=$(awk -v d=$((c1 - c0)) -v s="$wait_seconds" 'BEGIN { printf "%.1f", 60 * d / s }')
+  result[$name.threads]=$n1
+  e2e_log "waiting $name: $((c1 - c0)) switches, $((t1 - t0)) ticks, threads $n0 -> $n1, rss $rss KiB, pss $pss KiB"
+done
+e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is no longer minimised"
+for name in "${names[@]}"; do bench_stop "${wait_pid[$name]}"; done
+
+# ---- the table --------------------------------------------------------------------------
+# row LABEL KEY UNIT [GOAL-KIND GOAL]: Kinetra, the minimal program, their relation, the goal, the peers.
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+row() {
+  local label=$1 key=$2 unit=$3 kind=${4:-} goal=${5:-} k m rel="" verdict="" peer cells=""
+  k=${result[kinetra.$key]:--} m=${result[minimal.$key]:--}
+  if [ "$unit" = MiB ]; then
+    [ "$k" != - ] && k=$(mib "$k")
+    [ "$m" != - ] && m=$(mib "$m")
+  fi
+  if [ "$m" != - ] && [ "$k" != - ]; then
+    if [ "$kind" = within ]; then
+      rel=$(awk -v a="$k" -v b="$m" 'BEGIN { printf "%+.1f", a - b }')
+      verdict=$(awk -v a="$k" -v b="$m" -v g="$goal" 'BEGIN { print (a - b <= g) ? "met" : "MISSED" }')
+      goal="<= +$goal $unit"
+    else
+      rel=$(ratio "$k" "$m")
+    fi
+  fi
+  case $kind in
+    times) verdict=$(awk -v a="$k" -v b="$m" -v g="$goal" 'BEGIN { print (a <= g * b) ? "met" : "MISSED" }'); goal="<= ${goal}x" ;;
+    under) verdict=$(awk -v a="$k" -v g="$goal" 'BEGIN { print (a < g) ? "met" : "MISSED" }'); goal="< $goal $unit" ;;
+  esac
+  if [ "$peers" = 1 ]; then
+    for peer in workrave rsibreak; do
+      local v=${result[$peer.$key]:--}
+      [ "$unit" = MiB ] && [ "$v" != - ] && v=$(mib "$v")
+      [ "$v" != - ] && [ "$k" != - ] && v="$v ($(ratio "$k" "$v"))"
+      cells+=$(printf ' %-18s' "$v")
+    done
+  fi
+  printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "$label" "$unit" "$k" "$m" "${rel:--}" "${goal:--}" "${verdict:--}" "$cells"
+}
+
+{
+  echo
+  echo "Kinetra benchmarks, $(date '+%Y-%m-%d %H:%M'), $(uname -r), $(nproc) CPUs, Xvfb 1280x1024x24 with jwm"
+  echo "Wait measured over $wait_seconds s after $settle_seconds s settling; start-up median of $runs runs; break CPU over $play_seconds s."
+  peerhead=""
+  [ "$peers" = 1 ] && peerhead=$(printf ' %-18s %-18s' "workrave (K/W)" "rsibreak (K/R)")
+  printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "measure" "unit" "kinetra" "minimal" "K vs min" "goal" "result" "$peerhead"
+  row "start-up to first window (median)" startup ms times 1.5
+  row "wake-ups while waiting" wakeups "/min" times 2
+  row "CPU time while waiting" cpu ms
+  row "threads while waiting" threads ""
+  row "resident memory while waiting" rss MiB
+  row "proportional memory while waiting" pss MiB within 8
+  row "resident memory, bundled break" bundled.rss MiB
+  row "proportional memory, bundled break" bundled.pss MiB
+  row "CPU playing bundled exercise" bundled.cpu "%" under 1
+  row "CPU playing 240x240 at 12 fps" 12fps.cpu "%" under 1
+  row "wake-ups playing 240x240 at 12 fps" 12fps.wakeups "/s"
+  row "Stretch Now to first frame, bundled" bundled.frame ms
+  row "Stretch Now to first frame, 12 fps" 12fps.frame ms
+  echo "First-frame resolution: one poll every ${result[kinetra.bundled.period]} ms (bundled), ${result[kinetra.12fps.period]} ms (12 fps)."
+  echo "Wake-ups: context switches, voluntary and involuntary, of all threads. Memory in MiB (1024 KiB)."
+  [ "$peers" = 1 ] && echo "Peers: their figure, then Kinetra's as a multiple of it."
+} | tee "$build_dir/bench-result.txt"
+e2e_pass

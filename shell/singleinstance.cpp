@@ -3,10 +3,9 @@
 #include "error.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <unistd.h>
+#include <QStandardPaths>
 
 namespace {
 const QByteArray ActivationSignal = QByteArrayLiteral("blahblahblah\n");
@@ -21,13 +20,12 @@ SingleInstance::SingleInstance(const QString &directory, QObject *parent)
 
 QString SingleInstance::defaultDirectory()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    const QString own = QDir::temp().filePath(QStringLiteral("kinetra-%1").arg(getuid()));
-    QDir().mkpath(own);
-    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return own;
+    // $XDG_RUNTIME_DIR, else a directory of the user's own of mode 0700 that Qt
+    // makes and checks; a directory someone else owns is refused.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
+    return dir;
 }
 
 bool SingleInstance::signalRunningCopy() const

@@ -19,7 +19,7 @@ public:
     bool claim();
     QString socketPath() const { return m_socketPath; }
 
-    // The per-user directory: $XDG_RUNTIME_DIR, else a directory of mode 0700 of our own.
+    // The per-user runtime directory: $XDG_RUNTIME_DIR, else a private one of mode 0700.
     static QString defaultDirectory();
 
 signals:

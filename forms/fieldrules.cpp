@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "numericfield.h"
+#include "spinbutton.h"
 
 int16_t FieldNumber(const NumericField &field)
 {
@@ -23,4 +24,12 @@ void FieldCheck(NumericField &field)
 {
     if (field.value() < 0)
         field.setText(QStringLiteral("1"));
+}
+
+void ConnectSpin(SpinButton *spin, NumericField *field, int16_t limit)
+{
+    QObject::connect(spin, &SpinButton::spinUp, field,
+                     [field, limit] { SpinStep(*field, limit, SpinDirection::Up); });
+    QObject::connect(spin, &SpinButton::spinDown, field,
+                     [field, limit] { SpinStep(*field, limit, SpinDirection::Down); });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class NumericField;
+class SpinButton;
 
 constexpr int16_t IntervalSpinLimit = 999;
 constexpr int16_t NumStretchSpinLimit = 99;
@@ -25,3 +26,6 @@ void SpinStep(NumericField &field, int16_t limit, SpinDirection direction);
 
 // A negative number is replaced by "1"; zero is accepted.
 void FieldCheck(NumericField &field);
+
+// The spin button beside a field steps it, up to the limit.
+void ConnectSpin(SpinButton *spin, NumericField *field, int16_t limit);

@@ -118,14 +118,8 @@ frmSplash::frmSplash(QWidget *parent)
         PromptChoice = 1;
         done(QDialog::Accepted);
     });
-    connect(spinInterval, &SpinButton::spinUp, this,
-            [this] { SpinStep(*txtInterval, IntervalSpinLimit, SpinDirection::Up); });
-    connect(spinInterval, &SpinButton::spinDown, this,
-            [this] { SpinStep(*txtInterval, IntervalSpinLimit, SpinDirection::Down); });
-    connect(spinNumStretch, &SpinButton::spinUp, this,
-            [this] { SpinStep(*txtNumStretch, NumStretchSpinLimit, SpinDirection::Up); });
-    connect(spinNumStretch, &SpinButton::spinDown, this,
-            [this] { SpinStep(*txtNumStretch, NumStretchSpinLimit, SpinDirection::Down); });
+    ConnectSpin(spinInterval, txtInterval, IntervalSpinLimit);
+    ConnectSpin(spinNumStretch, txtNumStretch, NumStretchSpinLimit);
     connect(txtInterval, &NumericField::change, this, [this] { fieldChanged(txtInterval); });
     connect(txtNumStretch, &NumericField::change, this, [this] { fieldChanged(txtNumStretch); });
 

@@ -6,7 +6,10 @@
 #include "formsglobals.h"
 #include "globals.h"
 #include "inifile.h"
+#include "numbers.h"
+#include "numericfield.h"
 #include "settings.h"
+#include "spinbutton.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -172,4 +175,59 @@ inline void addFieldCheckRows()
     QTest::newRow("text after the number stays as typed") << "NumStretch"
                                                           << "12abc"
                                                           << "12abc";
+}
+
+// Types into a number field as a user does: select all, delete, type.
+inline void retype(NumericField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+template <class Form> NumericField *fieldNamed(Form &form, const QString &field)
+{
+    return field == u"Interval" ? form.txtInterval : form.txtNumStretch;
+}
+
+// The rows of addSpinRows(), on either form: a click on the spin button's arrow.
+template <class Form> void checkSpinStep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(bool, up);
+    QFETCH(QString, expected);
+    Form form;
+    NumericField *txt = fieldNamed(form, field);
+    SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
+    txt->setText(start);
+    const QPoint arrow(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
+    QCOMPARE(txt->text(), expected);
+    form.done(QDialog::Rejected);
+}
+
+// The rows of addFieldCheckRows(), on either form: what is shown, then stored by OK.
+template <class Form> void checkFieldCheck()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    PromptChoice = 0;
+    {
+        Form form;
+        answerModal<Form>([&](Form *shownForm) {
+            retype(fieldNamed(*shownForm, field), typed);
+            QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
+            QVERIFY(shownForm->OptionsChanged);
+            shownForm->cmdOK->click();
+        });
+        form.exec();
+    }
+    const int16_t stored = static_cast<int16_t>(Val(shown));
+    QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);
+    QCOMPARE(DialogFixture::iniValue(field == u"Interval" ? QStringLiteral("Interval")
+                                                          : QStringLiteral("NumStretches")),
+             QString::number(stored));
 }

@@ -35,22 +35,9 @@ private slots:
 
 private:
     DialogFixture m_fixture;
-
-    static NumericField *fieldNamed(frmOptions &form, const QString &field)
-    {
-        return field == u"Interval" ? form.txtInterval : form.txtNumStretch;
-    }
 };
 
 namespace {
-
-void retype(NumericField *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
 
 void clickBox(Check3D *box)
 {
@@ -206,18 +193,7 @@ void TestFrmOptions::spinLimits_data()
 
 void TestFrmOptions::spinLimits()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, start);
-    QFETCH(bool, up);
-    QFETCH(QString, expected);
-    frmOptions form;
-    NumericField *txt = fieldNamed(form, field);
-    SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
-    txt->setText(start);
-    const QPoint arrow(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
-    QCOMPARE(txt->text(), expected);
-    form.done(QDialog::Rejected);
+    checkSpinStep<frmOptions>();
 }
 
 void TestFrmOptions::fieldCheck_data()
@@ -227,24 +203,7 @@ void TestFrmOptions::fieldCheck_data()
 
 void TestFrmOptions::fieldCheck()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    {
-        frmOptions form;
-        answerModal<frmOptions>([&](frmOptions *shownForm) {
-            retype(fieldNamed(*shownForm, field), typed);
-            QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
-            QVERIFY(shownForm->OptionsChanged);
-            shownForm->cmdOK->click();
-        });
-        form.exec();
-    }
-    const int16_t stored = static_cast<int16_t>(Val(shown));
-    QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);
-    QCOMPARE(DialogFixture::iniValue(field == u"Interval" ? QStringLiteral("Interval")
-                                                          : QStringLiteral("NumStretches")),
-             QString::number(stored));
+    checkFieldCheck<frmOptions>();
 }
 
 void TestFrmOptions::failedSaveIsShownAndTheDialogCloses()

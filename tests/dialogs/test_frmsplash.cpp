@@ -38,11 +38,6 @@ private slots:
 
 private:
     DialogFixture m_fixture;
-
-    static NumericField *fieldNamed(frmSplash &form, const QString &field)
-    {
-        return field == u"Interval" ? form.txtInterval : form.txtNumStretch;
-    }
 };
 
 namespace {
@@ -57,14 +52,6 @@ void writePicture(const QString &path, QColor colour)
     QImage image(40, 42, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "PNG"));
-}
-
-void retype(NumericField *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -169,18 +156,7 @@ void TestFrmSplash::spinLimits_data()
 
 void TestFrmSplash::spinLimits()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, start);
-    QFETCH(bool, up);
-    QFETCH(QString, expected);
-    frmSplash form;
-    NumericField *txt = fieldNamed(form, field);
-    SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
-    txt->setText(start);
-    const QPoint arrow(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
-    QCOMPARE(txt->text(), expected);
-    form.done(QDialog::Rejected);
+    checkSpinStep<frmSplash>();
 }
 
 void TestFrmSplash::fieldCheck_data()
@@ -190,23 +166,7 @@ void TestFrmSplash::fieldCheck_data()
 
 void TestFrmSplash::fieldCheck()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    PromptChoice = 0;
-    frmSplash form;
-    answerModal<frmSplash>([&](frmSplash *shownForm) {
-        retype(fieldNamed(*shownForm, field), typed);
-        QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
-        QVERIFY(shownForm->OptionsChanged);
-        shownForm->cmdOK->click();
-    });
-    form.exec();
-    const int16_t stored = static_cast<int16_t>(Val(shown));
-    QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);
-    QCOMPARE(DialogFixture::iniValue(field == u"Interval" ? QStringLiteral("Interval")
-                                                          : QStringLiteral("NumStretches")),
-             QString::number(stored));
+    checkFieldCheck<frmSplash>();
 }
 
 void TestFrmSplash::noEditWritesNothing_data()

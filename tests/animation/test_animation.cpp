@@ -47,10 +47,6 @@ private:
     QTemporaryDir m_program;
     FakeClock m_clock;
 
-    QStringList tempFiles() const
-    {
-        return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
-    }
 
     void useExercises(const QList<int> &numbers, int16_t playback = 100)
     {
@@ -63,19 +59,7 @@ private slots:
     void init()
     {
         QVERIFY(m_program.isValid());
-        QDir(m_program.path()).removeRecursively();
-        QDir().mkpath(m_program.path());
-        for (const QString &f : tempFiles())
-            QFile::remove(QDir(QDir::tempPath()).filePath(f));
-        ResetGlobals();
-        ProgramDir = WriteDir = m_program.path();
-        IniPath = m_program.filePath(INI_NAME);
-        gSettings = SettingsRecord();
-        DataRecords.fill(QString());
-        ClearStretches();
-        LoadedStretch = 0;
-        AniTempFile.clear();
-        AniStartTime = 0;
+        UseFreshProgramDir(m_program.path());
     }
 
     void cleanup() { QVERIFY(!QGuiApplication::overrideCursor()); }
@@ -121,7 +105,7 @@ private slots:
         QVERIFY(NextStretch(1).isEmpty());
         QVERIFY(NextStretch(-1).isEmpty());
         QCOMPARE(gSettings.CurrentStretch, 7);
-        QVERIFY(tempFiles().isEmpty());
+        QVERIFY(TemporaryAnimationFiles().isEmpty());
         QVERIFY(!QFile::exists(IniPath));
     }
 
@@ -151,12 +135,12 @@ private slots:
         QCOMPARE(view.focusCalls, 1);
 
         const QString second = NextStretch(1);
-        QCOMPARE(tempFiles().size(), 2);
+        QCOMPARE(TemporaryAnimationFiles().size(), 2);
         ShowStretch(view, m_clock, gSettings.CurrentStretch, second);
         QCOMPARE(LoadedStretch, 2);
         QCOMPARE(AniTempFile, second);
         QVERIFY(!QFile::exists(first));
-        QCOMPARE(tempFiles().size(), 1);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
         QVERIFY(!view.playedAMissingFile);
     }
 
@@ -175,7 +159,7 @@ private slots:
         QCOMPARE(view.file, first);
         QCOMPARE(AniTempFile, first);
         QCOMPARE(AniStartTime, Timer(m_clock));
-        QCOMPARE(tempFiles().size(), 1);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
     }
 
     void aMissingFileShowsNothingButTakesTheTime()

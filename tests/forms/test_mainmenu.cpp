@@ -34,10 +34,6 @@ private:
 
     Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
 
-    static QStringList tempFiles()
-    {
-        return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
-    }
 
     void makeWindow(int stretches = 3, int16_t playback = 100, float seconds = 20.0f)
     {
@@ -92,25 +88,13 @@ private slots:
     void init()
     {
         QVERIFY(m_program.isValid());
-        QDir(m_program.path()).removeRecursively();
-        QDir().mkpath(m_program.path());
-        for (const QString &f : tempFiles())
-            QFile::remove(QDir(QDir::tempPath()).filePath(f));
-        ResetGlobals();
+        UseFreshProgramDir(m_program.path());
         DebugMode = false;
         NextTimerArmed = true;
         ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
         LastWindowState = 0;
-        ProgramDir = WriteDir = m_program.path();
-        IniPath = m_program.filePath(INI_NAME);
-        gSettings = SettingsRecord();
         gSettings.Warning = FlagFalse;
         gSettings.Sound = FlagFalse;
-        DataRecords.fill(QString());
-        ClearStretches();
-        LoadedStretch = 0;
-        AniTempFile.clear();
-        AniStartTime = 0;
         m_sound = FakeSound();
         m_desktop = FakeDesktop();
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
@@ -189,7 +173,7 @@ private slots:
         QTRY_COMPARE(LoadedStretch, 3);
         QCOMPARE(StretchesShown, 1);
         QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemAsterisk")});
-        QCOMPARE(tempFiles().size(), 1);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
     }
 
     void nextThreeTimesInABreakOfThree()
@@ -199,7 +183,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(w->cmdNext, Qt::LeftButton);
         QCOMPARE(StretchesShown, 3);
-        QCOMPARE(tempFiles().size(), 1);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
         // The break ends only when a stretch's time is next found up.
         QTest::qWait(300);
         QVERIFY(!DoneLoaded);
@@ -288,7 +272,7 @@ private slots:
         QTRY_VERIFY(NextTimerArmed);
         QVERIFY(!w->tmrNext->isEnabled());
         QCOMPARE(LoadedStretch, 0);
-        QVERIFY(tempFiles().isEmpty());
+        QVERIFY(TemporaryAnimationFiles().isEmpty());
     }
 
     void aStretchAcrossMidnightEndsOnTheTickAfterTheReset()
@@ -316,7 +300,7 @@ private slots:
         QFETCH(int, how);
         makeWindow();
         startSessionByRestore();
-        QCOMPARE(tempFiles().size(), 1);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
         if (how == 0)
             w->close();
         else if (how == 1)
@@ -324,7 +308,7 @@ private slots:
         else
             QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
-        QVERIFY(tempFiles().isEmpty());
+        QVERIFY(TemporaryAnimationFiles().isEmpty());
         QCOMPARE(LoadedStretch, 0);
     }
 

@@ -2,12 +2,16 @@
 // small looping five-frame GIF.
 #pragma once
 
+#include "animation.h"
 #include "catalogue.h"
+#include "globals.h"
+#include "settings.h"
 #include "qpro.h"
 #include "stretchfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 // Five frames of 6 x 6 pixels, 40 ms each, looping.
 inline QByteArray TestAnimation()
@@ -41,4 +45,28 @@ inline QString WriteExercise(const QString &dir, int number, int16_t playback = 
                               QStringLiteral("Instructions of exercise %1.").arg(number), playback, seconds));
     f.write(animation);
     return path;
+}
+
+// The temporary animation files the helper library made ("KNT*.tmp").
+inline QStringList TemporaryAnimationFiles()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
+}
+
+// A fresh, empty program directory, and the program's state as a new run has it.
+inline void UseFreshProgramDir(const QString &dir)
+{
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    for (const QString &f : TemporaryAnimationFiles())
+        QFile::remove(QDir(QDir::tempPath()).filePath(f));
+    ResetGlobals();
+    ProgramDir = WriteDir = dir;
+    IniPath = QDir(dir).filePath(INI_NAME);
+    gSettings = SettingsRecord();
+    DataRecords.fill(QString());
+    ClearStretches();
+    LoadedStretch = 0;
+    AniTempFile.clear();
+    AniStartTime = 0;
 }

@@ -336,7 +336,7 @@ row() {
   row "wake-ups while waiting" wakeups "/min" times 2
   row "CPU time while waiting" cpu ms
   row "threads while waiting" threads ""
-  row "resident memory while waiting" rss MiB
+  row "resident memory while waiting" rss MiB within 8
   row "proportional memory while waiting" pss MiB within 8
   row "resident memory, bundled break" bundled.rss MiB
   row "proportional memory, bundled break" bundled.pss MiB

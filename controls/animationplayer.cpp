@@ -126,12 +126,23 @@ void AnimationPlayer::paintEvent(QPaintEvent *)
     const QImage image = m_movie->currentImage().isNull() ? m_poster : m_movie->currentImage();
     if (image.isNull())
         return;
-    const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+    // An animation that already fills the player within a few per cent is drawn pixel for
+    // pixel: stretching it by a pixel or two only blurs it, and smooth scaling every frame
+    // costs far more than the frame itself (Qt spreads it over a thread pool).
+    const bool nearlyFits =
+        image.width() <= width() && image.height() <= height() && fitted.width() * 100 <= image.width() * 104;
+    if (nearlyFits)
+        fitted = image.size();
     QRect target(QPoint(0, 0), fitted);
     target.moveCenter(rect().center());
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, image);
+    if (nearlyFits) {
+        p.drawImage(target.topLeft(), image);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(target, image);
+    }
 }
 
 void AnimationPlayer::focusInEvent(QFocusEvent *event)

@@ -29,6 +29,8 @@ private slots:
     void newFilePlaysAtOnceWhenPlayingIsOn();
     void focusRaisesGotFocus();
     void scalesToFitKeepingAspect();
+    void drawsANearlyFittingPicturePixelForPixel_data();
+    void drawsANearlyFittingPicturePixelForPixel();
 
 private:
     QString makeGif(const QString &name, const QByteArray &bytes);
@@ -251,6 +253,36 @@ void TestAnimationPlayer::scalesToFitKeepingAspect()
     QVERIFY(isBlack(1, 50) && isBlack(98, 50));
     QVERIFY(isBlack(50, 14) && isBlack(50, 85));
     QVERIFY(!isBlack(50, 10) && !isBlack(50, 89));
+}
+
+void TestAnimationPlayer::drawsANearlyFittingPicturePixelForPixel_data()
+{
+    QTest::addColumn<int>("playerSize");
+    QTest::newRow("a player of the picture's size") << 240;
+    QTest::newRow("a player two pixels larger, as on the main window") << 242;
+    QTest::newRow("a player three per cent larger") << 247;
+}
+
+void TestAnimationPlayer::drawsANearlyFittingPicturePixelForPixel()
+{
+    // A checkerboard of single pixels: any scaling, smooth or not, breaks the pattern.
+    QFETCH(int, playerSize);
+    QImage picture(240, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const QString path = m_dir->filePath(QStringLiteral("checker.png"));
+    QVERIFY(picture.save(path, "PNG"));
+
+    AnimationPlayer player;
+    player.resize(playerSize, playerSize);
+    player.setAnimationFile(path);
+    const QImage shot = player.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int dy = 0; dy <= playerSize - 240 && !found; ++dy)
+        for (int dx = 0; dx <= playerSize - 240 && !found; ++dx)
+            found = shot.copy(dx, dy, 240, 240) == picture;
+    QVERIFY2(found, "the checkerboard is not on screen pixel for pixel");
 }
 
 QTEST_MAIN(TestAnimationPlayer)

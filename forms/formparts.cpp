@@ -3,6 +3,9 @@
 #include "numericfield.h"
 #include "spinbutton.h"
 
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -22,6 +25,20 @@ QFont FormFont(const char *family, double points)
     QFont f(QString::fromLatin1(family));
     f.setPointSizeF(points);
     return f;
+}
+
+QPixmap LoadPicture(const QString &path)
+{
+    // Recognising a format asks every image plugin in turn, loading each with its libraries
+    // (some milliseconds and a MiB that stay for good); the program's pictures are PNG.
+    if (!QFile::exists(path))
+        return QPixmap();
+    QImageReader png(path, "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.isNull())
+        image = QImage(path);
+    return QPixmap::fromImage(std::move(image));
 }
 
 void PaintFormGrey(QWidget *form)
@@ -45,7 +62,7 @@ QLabel *MakePicture(QWidget *parent, const QString &name, QRect where, const QSt
     auto *p = placed(new QLabel(parent), name, where);
     p->setScaledContents(true);
     if (!resource.isEmpty())
-        p->setPixmap(QPixmap(resource));
+        p->setPixmap(LoadPicture(resource));
     return p;
 }
 

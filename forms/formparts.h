@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -13,6 +14,9 @@ class QWidget;
 class SpinButton;
 
 QFont FormFont(const char *family, double points);
+// A picture file or resource; null when it cannot be read. PNG is tried first with Qt's
+// built-in reader, since recognising a format loads every image plugin of the system.
+QPixmap LoadPicture(const QString &path);
 // The light grey, RGB (192, 192, 192), every form is painted in.
 void PaintFormGrey(QWidget *form);
 

@@ -38,7 +38,7 @@ frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent
 {
     setObjectName(QStringLiteral("frmControl"));
     setWindowTitle(QStringLiteral("Kinetra Control"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(6210), Twips(2910));
     PaintFormGrey(this);
@@ -48,7 +48,7 @@ frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(TwipsRect(480, 0, 5325, 1110));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/banner.png")));
 
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPointSizeF(12);

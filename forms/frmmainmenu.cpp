@@ -39,7 +39,7 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     setWindowTitle(APP_TITLE);
     SetBorderStyle(this, BorderStyle::FixedSingle);
     PaintFormGrey(this);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
 
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));

@@ -48,7 +48,7 @@ frmOptions::frmOptions(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/kinetra.png")));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(5985), Twips(2985));
     PaintFormGrey(this);

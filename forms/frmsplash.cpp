@@ -59,7 +59,7 @@ frmSplash::frmSplash(QWidget *parent)
     Label1 = MakeLabel(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"),
                        TwipsRect(5940, 180, 375, 255), FormFont("Times New Roman", 9.75));
     Image1 = MakePicture(Frame3D1, QStringLiteral("Image1"), TwipsRect(6120, 240, 750, 795));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/splash.png")));
     // The picture's box overlaps the mark's; the mark stays readable.
     Label1->raise();
     Label3 = MakeLabel(Frame3D1, QStringLiteral("Label3"), Instructions, TwipsRect(120, 1320, 8535, 1035),
@@ -151,9 +151,9 @@ void frmSplash::arrangePublisherPanel()
     const QString left = dir.filePath(QStringLiteral("SPLASHL.DAT"));
     const QString right = dir.filePath(QStringLiteral("SPLASHR.DAT"));
     if (Exist(left))
-        imgLeft->setPixmap(QPixmap(left));
+        imgLeft->setPixmap(LoadPicture(left));
     if (Exist(right)) {
-        imgRight->setPixmap(QPixmap(right));
+        imgRight->setPixmap(LoadPicture(right));
         imgLeft->show();
         imgRight->show();
     }

@@ -26,6 +26,8 @@ private slots:
     void fieldsFilledAtLoad();
     void publisherPanel_data();
     void publisherPanel();
+    void publisherPictureInAnyFormat_data();
+    void publisherPictureInAnyFormat();
     void spinLimits_data();
     void spinLimits();
     void fieldCheck_data();
@@ -147,6 +149,30 @@ void TestFrmSplash::publisherPanel()
         QCOMPARE(form.lblAddress[6]->text(), QStringLiteral("Box 9"));
         QCOMPARE(!form.imgRight->pixmap().isNull(), rightPicture);
     }
+}
+
+void TestFrmSplash::publisherPictureInAnyFormat_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("a PNG picture") << QByteArray("PNG");
+    QTest::newRow("a BMP picture") << QByteArray("BMP");
+    QTest::newRow("a JPEG picture") << QByteArray("JPEG");
+}
+
+void TestFrmSplash::publisherPictureInAnyFormat()
+{
+    // The pictures are read as PNG first; any other format Qt reads still shows.
+    QFETCH(QByteArray, format);
+    DataRecords[0] = record("Publisher");
+    QImage image(40, 42, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(QDir(ProgramDir).filePath(QStringLiteral("SPLASHL.DAT")), format.constData()));
+
+    frmSplash form;
+    const QImage shown = form.imgLeft->pixmap().toImage();
+    QCOMPARE(shown.size(), image.size());
+    const QColor centre = shown.pixelColor(20, 21);
+    QVERIFY2(centre.red() > 230 && centre.green() < 25 && centre.blue() < 25, qPrintable(centre.name()));
 }
 
 void TestFrmSplash::spinLimits_data()

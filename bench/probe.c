@@ -215,8 +215,8 @@ static int matches(const uint8_t *bgrx, const uint8_t *rgb, int pixels)
             ++close;
     }
     if (getenv("KINETRA_BENCH_DEBUG"))
-        fprintf(stderr, "match %d of %d; first pixel %02x%02x%02x vs %02x%02x%02x\n", close, pixels, bgrx[2], bgrx[1],
-                bgrx[0], rgb[0], rgb[1], rgb[2]);
+        fprintf(stderr, "match %d of %d; first pixel %02x%02x%02x vs %02x%02x%02x\n", close, pixels, bgrx[2],
+                bgrx[1], bgrx[0], rgb[0], rgb[1], rgb[2]);
     return close * 100 >= pixels * 90;
 }
 

@@ -28,8 +28,9 @@
 #   animation's first frame (the probe compares the window's pixels with it, every ~1 ms
 #   plus one GetImage round trip; the mean poll period is printed as the resolution).
 #   Then memory, and CPU over --play-seconds while the animation plays (checked to be
-#   moving before and after). Once with the bundled first exercise, once with a
-#   generated 240 x 240 animation whose every frame differs, at exactly 12 frames a second.
+#   moving before and after). With the bundled first exercise, with bench/moving-12fps.txt
+#   (drawn by kinetra-pack, a new frame every 8 hundredths of a second), and with a
+#   generated 240 x 240 animation of whole new frames at exactly 12 frames a second.
 # Reading /proc does not wake the processes measured.
 set -u
 
@@ -236,11 +237,22 @@ bench_break() {
 
 bench_break bundled "$E2E_PROG"
 
-# A 240 x 240 animation at exactly 12 frames a second (GIF delays of 8, 8 and 9 hundredths),
-# every frame different: a disc going round over a gradient.
-synthetic=$E2E_ROOT/program-12fps
-mkdir -p "$synthetic"
-cp -a "$E2E_PROG"/. "$synthetic"/
+# bench_program_with NAME DAT: a copy of the program directory whose first exercise is DAT.
+bench_program_with() {
+  local dir=$E2E_ROOT/program-$1
+  mkdir -p "$dir"
+  cp -a "$E2E_PROG"/. "$dir"/
+  cp "$2" "$dir/KINTRA01.DAT"
+}
+
+# An exercise drawn by kinetra-pack that moves all the time: a new frame every 8 hundredths.
+QT_QPA_PLATFORM=offscreen "$build_dir/kinetra-pack" build "$bench_dir/moving-12fps.txt" "$E2E_ROOT/moving.DAT" >/dev/null ||
+  e2e_fail "kinetra-pack could not draw $bench_dir/moving-12fps.txt"
+bench_program_with 12fps "$E2E_ROOT/moving.DAT"
+bench_break 12fps "$E2E_ROOT/program-12fps"
+
+# The worst case: every frame a whole new 240 x 240 picture (a disc going round over a
+# gradient), at exactly 12 frames a second (GIF delays of 8, 8 and 9 hundredths).
 frames=()
 for ((i = 0; i < 24; i++)); do
   cx=$(awk -v i="$i" 'BEGIN { printf "%d", 120 + 80 * cos(i * 3.14159265 / 12) }')
@@ -248,12 +260,13 @@ for ((i = 0; i < 24; i++)); do
   delay=$((i % 3 == 2 ? 9 : 8))
   frames+=(-delay "$delay" "(" -size 240x240 gradient:white-skyblue -fill navy -draw "circle $cx,$cy $((cx + 24)),$cy" ")")
 done
-convert "${frames[@]}" -loop 0 "$E2E_ROOT/12fps.gif" || e2e_fail "could not draw the 12 fps animation"
-echo "A disc going round, 24 frames at 12 frames a second." >"$E2E_ROOT/12fps.txt"
-QT_QPA_PLATFORM=offscreen "$build_dir/kinetra-pack" pack --title "Bench 12 fps" --instructions "$E2E_ROOT/12fps.txt" \
-  --seconds 120 --animation "$E2E_ROOT/12fps.gif" "$synthetic/KINTRA01.DAT" >/dev/null ||
-  e2e_fail "kinetra-pack could not pack the 12 fps animation"
-bench_break 12fps "$synthetic"
+convert "${frames[@]}" -loop 0 "$E2E_ROOT/fullframe.gif" || e2e_fail "could not draw the full-frame animation"
+echo "A disc going round, 24 whole frames at 12 frames a second." >"$E2E_ROOT/fullframe.txt"
+QT_QPA_PLATFORM=offscreen "$build_dir/kinetra-pack" pack --title "Bench: whole frames" \
+  --instructions "$E2E_ROOT/fullframe.txt" --seconds 120 --animation "$E2E_ROOT/fullframe.gif" \
+  "$E2E_ROOT/fullframe.DAT" >/dev/null || e2e_fail "kinetra-pack could not pack the full-frame animation"
+bench_program_with fullframe "$E2E_ROOT/fullframe.DAT"
+bench_break fullframe "$E2E_ROOT/program-fullframe"
 
 # ---- waiting ----------------------------------------------------------------------------
 declare -A wait_pid
@@ -341,11 +354,18 @@ row() {
   row "resident memory, bundled break" bundled.rss MiB
   row "proportional memory, bundled break" bundled.pss MiB
   row "CPU playing bundled exercise" bundled.cpu "%" under 1
-  row "CPU playing 240x240 at 12 fps" 12fps.cpu "%" under 1
-  row "wake-ups playing 240x240 at 12 fps" 12fps.wakeups "/s"
+  row "CPU playing always-moving, 12.5 fps" 12fps.cpu "%" under 1
+  row "CPU playing whole frames, 12 fps" fullframe.cpu "%" under 1
+  row "wake-ups playing bundled exercise" bundled.wakeups "/s"
+  row "wake-ups playing always-moving" 12fps.wakeups "/s"
+  row "wake-ups playing whole frames" fullframe.wakeups "/s"
   row "Stretch Now to first frame, bundled" bundled.frame ms
-  row "Stretch Now to first frame, 12 fps" 12fps.frame ms
-  echo "First-frame resolution: one poll every ${result[kinetra.bundled.period]} ms (bundled), ${result[kinetra.12fps.period]} ms (12 fps)."
+  row "Stretch Now to first frame, moving" 12fps.frame ms
+  row "Stretch Now to first frame, whole" fullframe.frame ms
+  echo "First-frame resolution: one poll every ${result[kinetra.bundled.period]}, ${result[kinetra.12fps.period]} and ${result[kinetra.fullframe.period]} ms."
+  echo "The 240x240 animations: bundled = exercise 1 (moves and holds, 12.5 fps while moving); always-moving ="
+  echo "bench/moving-12fps.txt drawn by kinetra-pack (a changed rectangle every 8/100 s); whole frames = every"
+  echo "frame a full new picture at 12 fps (the worst case for the GIF decoder)."
   echo "Wake-ups: context switches, voluntary and involuntary, of all threads. Memory in MiB (1024 KiB)."
   [ "$peers" = 1 ] && echo "Peers: their figure, then Kinetra's as a multiple of it."
 } | tee "$build_dir/bench-result.txt"

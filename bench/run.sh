@@ -82,15 +82,14 @@ if [ "$peers" = 1 ]; then
   fi
 fi
 
-# shellcheck source=../tests/e2e/lib.sh
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
 . "$source_dir/tests/e2e/lib.sh"
 e2e_begin bench "$build_dir" "$source_dir"
 # Bash 5.2 runs the EXIT trap in a command substitution that forks just after a child
 # ended; only the script itself may clean up.
+# shellcheck disable=SC2154  # bench_status is set inside the trap
 trap 'bench_status=$?; if [ "$BASHPID" = "$$" ]; then (exit "$bench_status"); e2e_cleanup; fi' EXIT
-for tool in dbus-daemon; do
-  command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
-done
+command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is not installed"
 CLK_TCK=$(getconf CLK_TCK)
 
 # One private session bus for every program measured: the peers need one, and all
@@ -203,9 +202,10 @@ bench_break() {
   read -r window ms <"$root/map"
   [ "$window" != 0 ] || e2e_fail "kinetra showed no start form (see $root/stderr.log)"
   e2e_activate "$window"
-  local x y w h frame
+  local x y w h frame main_w main_h
   read -r x y w h <<<"$E2E_PLAYER_AREA"
-  frame=$("$probe" frame "$bench_pid" "$window" ${E2E_MAIN_SIZE} "$x" "$y" "$w" "$h" "$root/first.rgb" 20 \
+  read -r main_w main_h <<<"$E2E_MAIN_SIZE"
+  frame=$("$probe" frame "$bench_pid" "$window" "$main_w" "$main_h" "$x" "$y" "$w" "$h" "$root/first.rgb" 20 \
     xdotool key --clearmodifiers Escape) || e2e_fail "the first frame of $case did not appear within 20 s"
   read -r ms polls period <<<"$frame"
   result[kinetra.$case.frame]=$ms
@@ -283,6 +283,7 @@ for name in "${names[@]}"; do
   kill -0 "${wait_pid[$name]}" 2>/dev/null || e2e_fail "$name ended while settling"
   before[$name]=$(bench_sample "${wait_pid[$name]}")
 done
+# shellcheck disable=SC2034  # read by lib.sh
 E2E_KINETRA=${wait_pid[kinetra]}
 main=$(e2e_find_main_window) || e2e_fail "found no main window of the waiting kinetra"
 e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is not minimised"

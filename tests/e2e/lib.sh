@@ -40,6 +40,9 @@ e2e_fail() {
 
 e2e_cleanup() {
   local status=$? pid
+  # A command substitution forked just as a child ended can run this trap too;
+  # only the scenario's own shell cleans up.
+  [ "$BASHPID" = "$$" ] || exit "$status"
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${E2E_PIDS[i]}
     if kill -0 "$pid" 2>/dev/null; then

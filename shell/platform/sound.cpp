@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <dlfcn.h>
 
 QString SoundThemeName(const QString &systemSound)
 {
@@ -20,20 +20,36 @@ QString SoundThemeName(const QString &systemSound)
 }
 
 namespace {
+// The sound libraries are loaded when a sound is first asked for, not at start-up:
+// most of a run is waiting, and they bring a dozen libraries of their own.
+template <typename Function> Function *resolve(const char *library, const char *symbol)
+{
+    void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    return handle ? reinterpret_cast<Function *>(dlsym(handle, symbol)) : nullptr;
+}
+
+using CardNext = int(int *);
+using ContextCreate = int(ca_context **);
+using ContextDestroy = int(ca_context *);
+using ContextPlay = int(ca_context *, uint32_t, ...);
+
 class DesktopSound final : public ISound
 {
 public:
     ~DesktopSound() override
     {
-        if (m_context)
-            ca_context_destroy(m_context);
+        if (m_context && m_destroy)
+            m_destroy(m_context);
     }
 
     int outputDevices() const override
     {
+        static CardNext *const cardNext = resolve<CardNext>("libasound.so.2", "snd_card_next");
+        if (!cardNext)
+            return 0;
         int count = 0;
         int card = -1;
-        while (snd_card_next(&card) == 0 && card >= 0)
+        while (cardNext(&card) == 0 && card >= 0)
             ++count;
         return count;
     }
@@ -41,16 +57,21 @@ public:
     // libcanberra plays in its own thread; ca_context_play returns at once.
     void play(const QString &nameOrFile) override
     {
-        if (!m_context && ca_context_create(&m_context) != CA_SUCCESS) {
-            m_context = nullptr;
-            return;
+        if (!m_context) {
+            auto *create = resolve<ContextCreate>("libcanberra.so.0", "ca_context_create");
+            m_play = resolve<ContextPlay>("libcanberra.so.0", "ca_context_play");
+            m_destroy = resolve<ContextDestroy>("libcanberra.so.0", "ca_context_destroy");
+            if (!create || !m_play || !m_destroy || create(&m_context) != CA_SUCCESS) {
+                m_context = nullptr;
+                return;
+            }
         }
         if (nameOrFile.toLower().contains(u".wav")) {
             const QByteArray file = nameOrFile.toLocal8Bit();
-            ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr);
+            m_play(m_context, 0, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr);
         } else {
             const QByteArray id = SoundThemeName(nameOrFile).toUtf8();
-            ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), nullptr);
+            m_play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), nullptr);
         }
     }
 
@@ -58,6 +79,8 @@ public:
 
 private:
     ca_context *m_context = nullptr;
+    ContextPlay *m_play = nullptr;
+    ContextDestroy *m_destroy = nullptr;
 };
 } // namespace
 

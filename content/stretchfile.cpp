@@ -22,8 +22,9 @@ QByteArray encodeText(const QString &text, int length, const char *what)
                                .arg(length));
     for (const QChar c : text)
         if (c.unicode() > 0xff)
-            throw KinetraError(QStringLiteral("The %1 holds the character \"%2\", which the file cannot store.")
-                                   .arg(QLatin1String(what), QString(c)));
+            throw KinetraError(
+                QStringLiteral("The %1 holds the character \"%2\", which the file cannot store.")
+                    .arg(QLatin1String(what), QString(c)));
     QByteArray bytes = Padded(text, length).toLatin1();
     Encrypt2(bytes, DATA_KEY);
     return bytes;

@@ -58,7 +58,6 @@ signals:
     void Unloaded();
 
 public:
-
     // IStretchView
     void setPlaying(bool playing) override;
     void setAnimationFile(const QString &path) override;

@@ -68,7 +68,8 @@ void BreakSchedule::Tick()
         tmrPop->setInterval(SavedPopInterval);
         SavedPopInterval = 0;
         if (PrevActiveWindow != 0) {
-            Trace(QStringLiteral("tmrpop: restore focus, setting active window to "), qint64(PrevActiveWindow));
+            Trace(QStringLiteral("tmrpop: restore focus, setting active window to "),
+                  qint64(PrevActiveWindow));
             m_services.desktop->activate(PrevActiveWindow);
             PrevActiveWindow = 0;
         }

@@ -17,7 +17,8 @@ StartupForms::~StartupForms() = default;
 void StartupForms::loadMainWindow()
 {
     m_main = std::make_unique<frmMainMenu>(m_services);
-    QObject::connect(m_main.get(), &frmMainMenu::Unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(m_main.get(), &frmMainMenu::Unloaded, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 }
 
 int16_t StartupForms::showStartForm()

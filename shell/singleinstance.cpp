@@ -58,7 +58,8 @@ bool SingleInstance::claim()
     QLocalServer::removeServer(m_socketPath);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server.listen(m_socketPath))
-        throw KinetraError(QStringLiteral("Could not listen on %1: %2").arg(m_socketPath, m_server.errorString()));
+        throw KinetraError(
+            QStringLiteral("Could not listen on %1: %2").arg(m_socketPath, m_server.errorString()));
     return true;
 }
 

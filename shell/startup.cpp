@@ -27,7 +27,8 @@ void ShowMessage(const QString &text, MessageIcon icon)
 bool CheckDisplay(const IDisplay &display)
 {
     if (display.bitsPerPixel() * display.planes() < 8) {
-        ShowMessage(QStringLiteral("A 256 color display is recommended for using Kinetra."), MessageIcon::Information);
+        ShowMessage(QStringLiteral("A 256 color display is recommended for using Kinetra."),
+                    MessageIcon::Information);
         return false;
     }
     return true;
@@ -123,7 +124,8 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         return -1;
     } catch (const std::exception &e) {
         cursor.restore();
-        ShowMessage(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()), MessageIcon::Exclamation);
+        ShowMessage(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()),
+                    MessageIcon::Exclamation);
         return 1;
     }
 }

@@ -23,9 +23,9 @@ public:
 
 struct StartupOptions
 {
-    QStringList arguments;      // the command line after the program name
-    QString programDir;         // the directory of the program file
-    QString instanceDirectory;  // where the single-instance socket lives; empty for the per-user default
+    QStringList arguments;     // the command line after the program name
+    QString programDir;        // the directory of the program file
+    QString instanceDirectory; // where the single-instance socket lives; empty for the per-user default
 };
 
 // Returns -1 when the program goes on in the event loop, else the exit code.
@@ -38,5 +38,10 @@ bool CheckDisplay(const IDisplay &display);
 QString ChooseWriteDir(const QString &programDir);
 
 // Message boxes with the program's title as caption.
-enum class MessageIcon { Stop, Exclamation, Information };
+enum class MessageIcon
+{
+    Stop,
+    Exclamation,
+    Information
+};
 void ShowMessage(const QString &text, MessageIcon icon);

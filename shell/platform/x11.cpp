@@ -58,7 +58,8 @@ public:
         auto cookie = xcb_get_property(m_c, 0, rootOf(m_c), active, XCB_ATOM_WINDOW, 0, 1);
         xcb_get_property_reply_t *reply = xcb_get_property_reply(m_c, cookie, nullptr);
         WindowHandle w = 0;
-        if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
+            xcb_get_property_value_length(reply) >= 4)
             w = *static_cast<xcb_window_t *>(xcb_get_property_value(reply));
         free(reply);
         return w;

@@ -47,7 +47,6 @@ private:
     QTemporaryDir m_program;
     FakeClock m_clock;
 
-
     void useExercises(const QList<int> &numbers, int16_t playback = 100)
     {
         for (int n : numbers)
@@ -76,7 +75,8 @@ private slots:
         QTest::newRow("unavailable entries are skipped") << QList<int>{3, 17} << 4 << 1 << 17;
         QTest::newRow("the only entry, not playing, comes again") << QList<int>{7} << 7 << 1 << 7;
         QTest::newRow("a current exercise of 0 starts from the beginning") << QList<int>{2, 9} << 0 << 1 << 2;
-        QTest::newRow("a current exercise of 99 going back starts from the end") << QList<int>{2, 9} << 99 << -1 << 9;
+        QTest::newRow("a current exercise of 99 going back starts from the end")
+            << QList<int>{2, 9} << 99 << -1 << 9;
         QTest::newRow("a negative current exercise") << QList<int>{4} << -3 << 1 << 4;
     }
     void nextStretchWalksTheCircle()
@@ -94,7 +94,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), TestAnimation());
         // Every step is saved at once.
-        QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0), expected);
+        QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0),
+                 expected);
     }
 
     void theOnlyEntryAlreadyPlayingGivesNothing()

@@ -34,7 +34,6 @@ private:
 
     Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
 
-
     void makeWindow(int stretches = 3, int16_t playback = 100, float seconds = 20.0f)
     {
         for (int i = 1; i <= stretches; ++i)
@@ -117,12 +116,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("End this Session") << "cmdDone" << "End this &Session" << QRect(120, 3540, 2115, 495);
-        QTest::newRow("Exit") << "cmdQuit" << "E&xit Kinetra" << QRect(120, 4140, 2115, 495);
-        QTest::newRow("Options") << "cmdOptions" << "&Options" << QRect(2340, 3540, 1575, 495);
-        QTest::newRow("Help") << "cmdHelp" << "&Help" << QRect(2340, 4140, 1575, 495);
-        QTest::newRow("Previous") << "cmdPrev" << "<< &Previous Stretch" << QRect(4080, 4140, 1875, 495);
-        QTest::newRow("Next") << "cmdNext" << "&Next Stretch >>" << QRect(6000, 4140, 1875, 495);
+        QTest::newRow("End this Session") << "cmdDone"
+                                          << "End this &Session" << QRect(120, 3540, 2115, 495);
+        QTest::newRow("Exit") << "cmdQuit"
+                              << "E&xit Kinetra" << QRect(120, 4140, 2115, 495);
+        QTest::newRow("Options") << "cmdOptions"
+                                 << "&Options" << QRect(2340, 3540, 1575, 495);
+        QTest::newRow("Help") << "cmdHelp"
+                              << "&Help" << QRect(2340, 4140, 1575, 495);
+        QTest::newRow("Previous") << "cmdPrev"
+                                  << "<< &Previous Stretch" << QRect(4080, 4140, 1875, 495);
+        QTest::newRow("Next") << "cmdNext"
+                              << "&Next Stretch >>" << QRect(6000, 4140, 1875, 495);
     }
     void theWindowHasItsControls()
     {

@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<QDateTime>("lastNotDue");
         QTest::newRow("30 minutes from 10:00:00 are not up at 10:30:00")
             << at(0, 10, 0, 0) << 30 << at(0, 10, 30, 0);
-        QTest::newRow("across midnight: 23:50:00 plus 30 minutes") << at(0, 23, 50, 0) << 30 << at(1, 0, 20, 0);
+        QTest::newRow("across midnight: 23:50:00 plus 30 minutes")
+            << at(0, 23, 50, 0) << 30 << at(1, 0, 20, 0);
         QTest::newRow("a base taken at exactly midnight") << at(1, 0, 0, 0) << 30 << at(1, 0, 30, 0);
         QTest::newRow("999 minutes") << at(0, 6, 0, 0) << 999 << at(0, 6, 0, 0).addSecs(999 * 60);
     }
@@ -312,7 +313,8 @@ private slots:
         QTest::addColumn<int>("devices");
         QTest::addColumn<QStringList>("played");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("on, with a sound device") << true << 1 << QStringList{QStringLiteral("SystemAsterisk")} << 0;
+        QTest::newRow("on, with a sound device")
+            << true << 1 << QStringList{QStringLiteral("SystemAsterisk")} << 0;
         QTest::newRow("on, without a sound device: the beep") << true << 0 << QStringList() << 1;
         QTest::newRow("off") << false << 1 << QStringList() << 0;
     }

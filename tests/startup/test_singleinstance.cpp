@@ -42,7 +42,8 @@ private slots:
         QProcess *first = start(dir.path());
         QVERIFY(first->waitForReadyRead(5000));
         QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         QFileInfo socket(dir.filePath(QStringLiteral("kinetra.socket")));
         const QDateTime modified = socket.lastModified();
 
@@ -51,7 +52,8 @@ private slots:
         QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("secondary"));
         // The running copy may already have ended and taken its socket along;
         // nothing new may have appeared, and the socket was not replaced.
-        for (const QString &entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        for (const QString &entry :
+             QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             QVERIFY2(before.contains(entry), qPrintable(entry));
         socket.refresh();
         if (socket.exists())

@@ -145,7 +145,8 @@ private slots:
         if (refused) {
             QCOMPARE(code, 1);
             QCOMPARE(m_messages.size(), 1);
-            QCOMPARE(m_messages[0].text, QStringLiteral("A 256 color display is recommended for using Kinetra."));
+            QCOMPARE(m_messages[0].text,
+                     QStringLiteral("A 256 color display is recommended for using Kinetra."));
             QCOMPARE(m_messages[0].icon, QMessageBox::Information);
             QVERIFY(m_forms.calls.isEmpty());
         } else {
@@ -165,7 +166,8 @@ private slots:
         QTest::newRow("diagnostic mode") << QStringList{"-qwm"} << false << true;
         QTest::newRow("both, in one argument") << QStringList{"-QWM-STARTUP"} << true << true;
         QTest::newRow("both, apart") << QStringList{"-Qwm", "-Startup"} << true << true;
-        QTest::newRow("split across two arguments does not count") << QStringList{"-STA", "RTUP"} << false << false;
+        QTest::newRow("split across two arguments does not count")
+            << QStringList{"-STA", "RTUP"} << false << false;
     }
     void theSwitches()
     {
@@ -176,7 +178,8 @@ private slots:
         QCOMPARE(StartupMode, startup);
         QTEST(DebugMode, "debug");
         // The start-up switch skips the start form and waits minimised.
-        const QStringList expected = startup ? QStringList{"load", "wait"} : QStringList{"load", "start form", "wait"};
+        const QStringList expected =
+            startup ? QStringList{"load", "wait"} : QStringList{"load", "start form", "wait"};
         QCOMPARE(m_forms.calls, expected);
     }
 

@@ -1,5 +1,6 @@
 // The spin button, the number field, the check box and the 3-D frames.
 #include "check3d.h"
+#include "eventclock.h"
 #include "frame3d.h"
 #include "numericfield.h"
 #include "spinbutton.h"
@@ -39,20 +40,6 @@ private slots:
 };
 
 namespace {
-
-// Lets events run while a separate timer fires count times (a clock made of events).
-void runFor(int count, int ms)
-{
-    QTimer clock;
-    int fired = 0;
-    QEventLoop loop;
-    QObject::connect(&clock, &QTimer::timeout, &loop, [&] {
-        if (++fired >= count)
-            loop.quit();
-    });
-    clock.start(ms);
-    loop.exec();
-}
 
 QPoint upperHalf(const QWidget &w)
 {
@@ -103,7 +90,7 @@ void TestInputControls::spinButtonRepeatsWhileHeldAndStopsOnRelease()
     QTRY_VERIFY(downs.count() >= 5);
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, lowerHalf(spin));
     const int released = int(downs.count());
-    runFor(10, 40); // well past the first delay and many repeat intervals
+    RunFor(10, 40); // well past the first delay and many repeat intervals
     QCOMPARE(downs.count(), released);
     QCOMPARE(ups.count(), 0);
 }
@@ -119,7 +106,7 @@ void TestInputControls::spinButtonPausesWhenThePointerLeaves()
     QTRY_VERIFY(ups.count() >= 3);
     QTest::mouseMove(&spin, lowerHalf(spin)); // held, but over the other arrow
     const int left = int(ups.count());
-    runFor(10, 40);
+    RunFor(10, 40);
     QCOMPARE(ups.count(), left);
     QCOMPARE(downs.count(), 0);
     QTest::mouseMove(&spin, upperHalf(spin));
@@ -134,7 +121,7 @@ void TestInputControls::spinButtonWithoutRateDoesNotRepeat()
     spin.setSpinRate(0);
     QSignalSpy ups(&spin, &SpinButton::spinUp);
     QTest::mousePress(&spin, Qt::LeftButton, {}, upperHalf(spin));
-    runFor(15, 40);
+    RunFor(15, 40);
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, upperHalf(spin));
     QCOMPARE(ups.count(), 1);
 }
@@ -168,7 +155,7 @@ void TestInputControls::spinButtonStopsWhenItsHandlerOpensAModalWindow()
     });
     QTest::mousePress(spin, Qt::LeftButton, {}, upperHalf(*spin));
     QCOMPARE(upsWhileModal, 1);
-    runFor(10, 40);
+    RunFor(10, 40);
     QTest::mouseRelease(spin, Qt::LeftButton, {}, upperHalf(*spin));
     QCOMPARE(ups, 1);
 }

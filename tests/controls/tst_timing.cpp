@@ -1,4 +1,5 @@
 // The timer control and the two ways of letting events run from a handler.
+#include "eventclock.h"
 #include "events.h"
 #include "timercontrol.h"
 
@@ -28,21 +29,6 @@ private slots:
 
 namespace {
 
-// Lets events run until a separate timer of ms has fired count times: a clock made
-// of events, so that "several intervals" never depends on the wall clock alone.
-void runFor(int count, int ms)
-{
-    QTimer clock;
-    int fired = 0;
-    QEventLoop loop;
-    QObject::connect(&clock, &QTimer::timeout, &loop, [&] {
-        if (++fired >= count)
-            loop.quit();
-    });
-    clock.start(ms);
-    loop.exec();
-}
-
 } // namespace
 
 void TestTiming::ticksWhileEnabled()
@@ -51,7 +37,7 @@ void TestTiming::ticksWhileEnabled()
     QSignalSpy ticks(&timer, &TimerControl::tick);
     timer.setInterval(10);
     QVERIFY(!timer.isEnabled());
-    runFor(5, 10);
+    RunFor(5, 10);
     QCOMPARE(ticks.count(), 0); // disabled until told otherwise
 
     timer.setEnabled(true);
@@ -89,7 +75,7 @@ void TestTiming::handlerWaitingInANestedLoopGetsNoSecondTick()
                     timer.setEnabled(true);
                 });
             }
-            runFor(10, 10); // ten intervals inside the handler
+            RunFor(10, 10); // ten intervals inside the handler
             QCOMPARE(ticks, 1);
         }
         --depth;
@@ -129,7 +115,7 @@ void TestTiming::disablingStopsTheTicks()
     else if (!fromHandler)
         timer.setEnabled(false);
     const int stoppedAt = ticks;
-    runFor(10, 10);
+    RunFor(10, 10);
     QCOMPARE(ticks, stoppedAt);
     QCOMPARE(timer.isEnabled(), byZeroInterval);
 }
@@ -163,7 +149,7 @@ void TestTiming::aShorterIntervalTakesEffectAtOnce()
     QSignalSpy ticks(&timer, &TimerControl::tick);
     timer.setInterval(3600 * 1000);
     timer.setEnabled(true);
-    runFor(3, 10);
+    RunFor(3, 10);
     QCOMPARE(ticks.count(), 0);
     timer.setInterval(10);
     QTRY_VERIFY(ticks.count() >= 2);

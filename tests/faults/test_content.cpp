@@ -3,6 +3,7 @@
 // junk, very long lines and duplicate keys. What the user sees, and that the
 // rest is kept.
 #include "faultfixture.h"
+#include "windowstate.h"
 
 #include "inifile.h"
 #include "numbers.h"
@@ -70,10 +71,7 @@ private:
         w = new frmMainMenu(f.services());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
-        w->setWindowState(Qt::WindowNoState);
-        QCoreApplication::processEvents();
+        MinimiseThenRestore(w);
         QCOMPARE(LastWindowState, 0);
     }
 

@@ -1,5 +1,6 @@
 // The helper library missing: beside the program and on the search path.
 #include "faultfixture.h"
+#include "windowstate.h"
 
 #include "inifile.h"
 #include "timercontrol.h"
@@ -44,10 +45,7 @@ private slots:
         w = new frmMainMenu(f.services());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
-        w->setWindowState(Qt::WindowNoState);
-        QCoreApplication::processEvents();
+        MinimiseThenRestore(w);
         QTest::mouseClick(w->cmdNext, Qt::LeftButton);
 
         const QString expected =

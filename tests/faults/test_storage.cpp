@@ -8,6 +8,7 @@
 // a directory, and small tmpfs file systems filled to the last page. The mounts
 // live in a mount namespace of this process alone and vanish with it.
 #include "faultfixture.h"
+#include "windowstate.h"
 
 #include "frmcontrol.h"
 #include "frmoptions.h"
@@ -128,11 +129,9 @@ private:
     void startSession()
     {
         // The platform's own report of each change is let in before the next one.
-        w->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
+        SetWindowState(w, Qt::WindowMinimized);
         QCOMPARE(LastWindowState, 1);
-        w->setWindowState(Qt::WindowNoState);
-        QCoreApplication::processEvents();
+        SetWindowState(w, Qt::WindowNoState);
         QCOMPARE(LastWindowState, 0);
     }
 

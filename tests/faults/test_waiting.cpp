@@ -2,6 +2,7 @@
 // forward a week. The break comes when it is due by the clock, the log gets
 // one record per answer, and what was logged before stays.
 #include "faultfixture.h"
+#include "windowstate.h"
 
 #include "answerlog.h"
 #include "qpro.h"
@@ -26,8 +27,7 @@ private:
         w = new frmMainMenu(f.services());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
+        SetWindowState(w, Qt::WindowMinimized);
         QCOMPARE(LastWindowState, 1);
         QVERIFY(w->tmrPop->isEnabled());
     }
@@ -88,10 +88,8 @@ private slots:
         // A restore and a new minimise take a fresh time base: the user's way out of the wait.
         m_answer = 1;
         f.clock.set(base.addDays(-1));
-        w->setWindowState(Qt::WindowNoState);
-        QCoreApplication::processEvents();
-        w->setWindowState(Qt::WindowMinimized);
-        QCoreApplication::processEvents();
+        SetWindowState(w, Qt::WindowNoState);
+        SetWindowState(w, Qt::WindowMinimized);
         QCOMPARE(LastWindowState, 1);
         f.clock.advanceSeconds(45 * 60 + 1);
         QVERIFY(tick());

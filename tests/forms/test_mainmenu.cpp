@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "timercontrol.h"
 #include "twips.h"
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,19 +48,12 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // The window state changes now, and the platform confirms it a moment later.
-    void setState(Qt::WindowState state)
-    {
-        w->setWindowState(state);
-        QCoreApplication::processEvents();
-    }
-
     // A session as the schedule starts it: minimised, then restored.
     void startSessionByRestore()
     {
-        setState(Qt::WindowMinimized);
+        SetWindowState(w, Qt::WindowMinimized);
         QCOMPARE(LastWindowState, 1);
-        setState(Qt::WindowNoState);
+        SetWindowState(w, Qt::WindowNoState);
         QCOMPARE(LastWindowState, 0);
         QVERIFY(w->tmrNext->isEnabled());
     }
@@ -272,7 +266,7 @@ private slots:
     {
         NextTimerArmed = false;
         makeWindow();
-        setState(Qt::WindowMinimized);
+        SetWindowState(w, Qt::WindowMinimized);
         w->tmrNext->setEnabled(true);
         QTRY_VERIFY(NextTimerArmed);
         QVERIFY(!w->tmrNext->isEnabled());
@@ -380,7 +374,7 @@ private slots:
     void aSecondCopyRestoresTheWaitingWindowAndStartsASession()
     {
         makeWindow();
-        setState(Qt::WindowMinimized);
+        SetWindowState(w, Qt::WindowMinimized);
         w->SecondCopyStarted();
         QCOMPARE(w->WindowStateCode(), 0);
         QVERIFY(LoadedStretch != 0);

@@ -20,7 +20,6 @@ public:
     void waitMinimised() override;
     void activationRequested() override;
 
-    frmMainMenu *mainWindow() const { return m_main.get(); }
 
 private:
     Services m_services;

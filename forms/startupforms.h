@@ -20,7 +20,6 @@ public:
     void waitMinimised() override;
     void activationRequested() override;
 
-
 private:
     Services m_services;
     std::unique_ptr<frmMainMenu> m_main;

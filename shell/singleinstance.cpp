@@ -3,9 +3,12 @@
 #include "error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <sys/un.h>
 
 namespace {
 const QByteArray ActivationSignal = QByteArrayLiteral("blahblahblah\n");
@@ -43,6 +46,11 @@ bool SingleInstance::signalRunningCopy() const
 
 bool SingleInstance::claim()
 {
+    // A Unix socket's address holds little more than 100 bytes; Qt keeps one
+    // more for itself. Say so rather than fail with a bare "name error".
+    if (QFile::encodeName(m_socketPath).size() + 1 >= qsizetype(sizeof(sockaddr_un::sun_path)))
+        throw KinetraError(
+            QStringLiteral("The path %1 is too long for a local socket.").arg(m_socketPath));
     // The common second start touches no file at all.
     if (signalRunningCopy())
         return false;

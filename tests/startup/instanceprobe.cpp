@@ -1,6 +1,8 @@
 // One start of the program as far as the single-instance rule goes:
 // instanceprobe DIR [crash]. Prints "primary" or "secondary"; a primary then
-// waits up to 5 s for a second copy's signal and prints "activated".
+// waits up to 5 s for a second copy's signal and prints "activated". When
+// the socket cannot be set up it prints the message and exits with 2.
+#include "error.h"
 #include "singleinstance.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     SingleInstance instance(QString::fromLocal8Bit(argv[1]));
-    if (!instance.claim()) {
-        std::puts("secondary");
-        return 0;
+    try {
+        if (!instance.claim()) {
+            std::puts("secondary");
+            return 0;
+        }
+    } catch (const KinetraError &e) {
+        std::puts(e.what());
+        return 2;
     }
     std::puts("primary");
     std::fflush(stdout);

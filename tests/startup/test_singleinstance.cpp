@@ -10,6 +10,10 @@ class TestSingleInstance : public QObject
 
     QString probe() const { return QStringLiteral(KINETRA_INSTANCE_PROBE); }
 
+    // A socket's address is short, and the build tree may be deep: the copies
+    // meet in a directory of a short path of their own.
+    static QString shortTemplate() { return QStringLiteral("/tmp/kinetra-XXXXXX"); }
+
     QProcess *start(const QString &dir, const QStringList &extra = {})
     {
         auto *p = new QProcess(this);
@@ -21,7 +25,7 @@ private slots:
     void twoCopiesStartedTogetherLeaveOne()
     {
         for (int round = 0; round < 5; ++round) {
-            QTemporaryDir dir;
+            QTemporaryDir dir(shortTemplate());
             QProcess *a = start(dir.path());
             QProcess *b = start(dir.path());
             QVERIFY(a->waitForFinished(10000));
@@ -38,7 +42,7 @@ private slots:
 
     void theSecondCopyTouchesNoFile()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir(shortTemplate());
         QProcess *first = start(dir.path());
         QVERIFY(first->waitForReadyRead(5000));
         QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
@@ -64,7 +68,7 @@ private slots:
 
     void aStaleSocketDoesNotStopTheNextStart()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir(shortTemplate());
         QProcess *crashed = start(dir.path(), {QStringLiteral("crash")});
         QVERIFY(crashed->waitForFinished(5000));
         QVERIFY(crashed->exitStatus() == QProcess::CrashExit);
@@ -75,6 +79,32 @@ private slots:
         QCOMPARE(next->readLine().trimmed(), QByteArray("primary"));
         next->kill();
         next->waitForFinished(5000);
+    }
+
+    void aDirectoryTooDeepForASocketIsNamedInTheMessage()
+    {
+        QTemporaryDir base(shortTemplate());
+        // 106 bytes of socket path still work; one more does not.
+        const QString socketName = QStringLiteral("/kinetra.socket");
+        for (const int length : {106, 107, 140}) {
+            const QString dir =
+                base.path() + QLatin1Char('/') +
+                QString(length - base.path().size() - 1 - socketName.size(), QLatin1Char('d'));
+            QVERIFY(QDir().mkpath(dir));
+            QProcess *p = start(dir, {QStringLiteral("crash")});
+            QVERIFY(p->waitForFinished(5000));
+            const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
+            if (length <= 106) {
+                QCOMPARE(out.trimmed(), QStringLiteral("primary"));
+                continue;
+            }
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 2);
+            QVERIFY2(out.contains(QStringLiteral("is too long for a local socket")), qPrintable(out));
+            QVERIFY2(out.contains(dir + socketName), qPrintable(out));
+            // Nothing was left in the directory: no lock, no socket.
+            QVERIFY(QDir(dir).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot));
+        }
     }
 };
 

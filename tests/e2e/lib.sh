@@ -52,6 +52,7 @@ e2e_cleanup() {
     fi
     wait "$pid" 2>/dev/null
   done
+  [ -n "${E2E_RUNTIME:-}" ] && rm -rf "$E2E_RUNTIME"
   # The screenshots of this run replace those of the previous run as a whole.
   if [ -d "${E2E_SCREENS:-}" ]; then
     local dest=$E2E_BUILD/e2e-screens/$E2E_NAME
@@ -87,10 +88,11 @@ e2e_begin() {
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM HUP
   mkdir -p "$E2E_SCREENS" "$E2E_PROG" "$E2E_ROOT/home" "$E2E_ROOT/config" "$E2E_ROOT/data" \
-    "$E2E_ROOT/tmp" "$E2E_ROOT/runtime"
-  chmod 700 "$E2E_ROOT/runtime"
+    "$E2E_ROOT/tmp"
+  # The single-instance socket's path must stay short, however deep the build tree.
+  E2E_RUNTIME=$(mktemp -d /tmp/kinetra-e2e.XXXXXX)
   export HOME=$E2E_ROOT/home XDG_CONFIG_HOME=$E2E_ROOT/config XDG_DATA_HOME=$E2E_ROOT/data
-  export XDG_RUNTIME_DIR=$E2E_ROOT/runtime TMPDIR=$E2E_ROOT/tmp DBUS_SESSION_BUS_ADDRESS=disabled:
+  export XDG_RUNTIME_DIR=$E2E_RUNTIME TMPDIR=$E2E_ROOT/tmp DBUS_SESSION_BUS_ADDRESS=disabled:
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
   export QT_QPA_PLATFORM=xcb
   # In a sanitizer build: libxkbcommon-x11 (under Qt's xcb platform) copies atom names with

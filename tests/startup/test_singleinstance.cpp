@@ -4,15 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "shortdir.h"
+
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
     QString probe() const { return QStringLiteral(KINETRA_INSTANCE_PROBE); }
-
-    // A socket's address is short, and the build tree may be deep: the copies
-    // meet in a directory of a short path of their own.
-    static QString shortTemplate() { return QStringLiteral("/tmp/kinetra-XXXXXX"); }
 
     QProcess *start(const QString &dir, const QStringList &extra = {})
     {
@@ -25,7 +23,7 @@ private slots:
     void twoCopiesStartedTogetherLeaveOne()
     {
         for (int round = 0; round < 5; ++round) {
-            QTemporaryDir dir(shortTemplate());
+            QTemporaryDir dir(ShortDirTemplate());
             QProcess *a = start(dir.path());
             QProcess *b = start(dir.path());
             QVERIFY(a->waitForFinished(10000));
@@ -42,7 +40,7 @@ private slots:
 
     void theSecondCopyTouchesNoFile()
     {
-        QTemporaryDir dir(shortTemplate());
+        QTemporaryDir dir(ShortDirTemplate());
         QProcess *first = start(dir.path());
         QVERIFY(first->waitForReadyRead(5000));
         QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
@@ -68,7 +66,7 @@ private slots:
 
     void aStaleSocketDoesNotStopTheNextStart()
     {
-        QTemporaryDir dir(shortTemplate());
+        QTemporaryDir dir(ShortDirTemplate());
         QProcess *crashed = start(dir.path(), {QStringLiteral("crash")});
         QVERIFY(crashed->waitForFinished(5000));
         QVERIFY(crashed->exitStatus() == QProcess::CrashExit);
@@ -83,7 +81,7 @@ private slots:
 
     void aDirectoryTooDeepForASocketIsNamedInTheMessage()
     {
-        QTemporaryDir base(shortTemplate());
+        QTemporaryDir base(ShortDirTemplate());
         // 106 bytes of socket path still work; one more does not.
         const QString socketName = QStringLiteral("/kinetra.socket");
         for (const int length : {106, 107, 140}) {

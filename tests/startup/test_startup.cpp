@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "routines.h"
 #include "settings.h"
+#include "shortdir.h"
 #include "singleinstance.h"
 #include "startup.h"
 
@@ -55,7 +56,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
     QTemporaryDir m_program;
-    QTemporaryDir m_instance;
+    QTemporaryDir m_instance{ShortDirTemplate()};
     FakeClock m_clock;
     FakeSound m_sound;
     FakeDesktop m_desktop;

@@ -15,6 +15,7 @@ if [ "${KINETRA_SKIP_SANITIZERS:-}" != 1 ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
   CC=clang CXX=clang++ "$top/scripts/build.sh" "$top/build-sanitize" -DKINETRA_SANITIZE=ON -DKINETRA_FUZZ=ON
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+  export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir "$top/build-sanitize" --output-on-failure -j"$jobs"
 fi

@@ -1,6 +1,7 @@
 #include "answerlog.h"
 #include "error.h"
 #include "fakes.h"
+#include "files.h"
 #include "globals.h"
 #include "qpro.h"
 
@@ -13,12 +14,6 @@
 #include <sys/resource.h>
 
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int16_t int16At(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<qint16>(bytes.constData() + offset);

@@ -1,6 +1,7 @@
 // Built beside its own copy of libkinetra.so, with the program's copy also on the
 // library search path: the copy beside the program must be the one bound.
 #include "convertdat.h"
+#include "files.h"
 #include "stretchfile.h"
 
 #include <QCoreApplication>
@@ -12,19 +13,6 @@
 #include <dlfcn.h>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.errorString()));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 bool isLoaded(const QString &libraryFile)
 {
     void *handle = dlopen(QFile::encodeName(libraryFile).constData(), RTLD_NOW | RTLD_NOLOAD);

@@ -1,4 +1,5 @@
 #include "error.h"
+#include "files.h"
 #include "globals.h"
 #include "qpro.h"
 #include "routines.h"
@@ -51,19 +52,6 @@ private:
 };
 
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(data), data.size());
-}
-
 // One record as the file holds it: blank-padded to 64 bytes, enciphered.
 QByteArray record(const QByteArray &text)
 {

@@ -1,5 +1,6 @@
 // The authoring tool and the bundled content it builds.
 #include "catalogue.h"
+#include "files.h"
 #include "globals.h"
 #include "qpro.h"
 #include "settings.h"
@@ -35,19 +36,6 @@ Run pack(const QStringList &args)
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QString programFile(const QString &name)
 {
     return QDir(QStringLiteral(KINETRA_PROGRAM_DIR)).filePath(name);
@@ -63,7 +51,7 @@ QString sourceTitle(int number)
         return QString();
     static const QRegularExpression title(QStringLiteral("^title\\s*=\\s*(.*)$"),
                                           QRegularExpression::MultilineOption);
-    return title.match(QString::fromUtf8(readAll(dir.filePath(sources.first())))).captured(1).trimmed();
+    return title.match(QString::fromUtf8(readFile(dir.filePath(sources.first())))).captured(1).trimmed();
 }
 } // namespace
 
@@ -97,7 +85,7 @@ void TestKinetraPack::initTestCase()
     ProgramDir = QStringLiteral(KINETRA_PROGRAM_DIR);
     QCOMPARE(LoadStretchList(), 20);
     m_gif = path(QStringLiteral("own.gif"));
-    writeAll(m_gif, readAll(programFile(QStringLiteral("KINTRA01.DAT"))).mid(HeadLength));
+    writeFile(m_gif, readFile(programFile(QStringLiteral("KINTRA01.DAT"))).mid(HeadLength));
 }
 
 void TestKinetraPack::bundledExercise_data()
@@ -132,7 +120,7 @@ void TestKinetraPack::bundledExercise()
     QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 45, qPrintable(QString::number(r.ShowSeconds)));
 
     // The animation as the program cuts it out: everything from the end of the head.
-    const QByteArray animation = readAll(Stripped(r.FileName)).mid(AnimationPosition - 1);
+    const QByteArray animation = readFile(Stripped(r.FileName)).mid(AnimationPosition - 1);
     QVERIFY(animation.size() <= 200 * 1024);
     QBuffer buffer;
     buffer.setData(animation);
@@ -169,7 +157,7 @@ void TestKinetraPack::bundledRecordFile()
 
 void TestKinetraPack::bundledHelpAndPicture()
 {
-    const QString help = QString::fromUtf8(readAll(programFile(QStringLiteral("KINETRA.HLP"))));
+    const QString help = QString::fromUtf8(readFile(programFile(QStringLiteral("KINETRA.HLP"))));
     for (const char *caption :
          {"End this Session", "Exit Kinetra", "Options", "Help", "&lt;&lt; Previous Stretch",
           "Next Stretch &gt;&gt;", "Begin Stretch", "Delay for 1 Minute", "Delay for 5 Minutes",
@@ -182,7 +170,7 @@ void TestKinetraPack::bundledHelpAndPicture()
 void TestKinetraPack::packThenExtractKeepsTheAnimation()
 {
     const QString instructions = path(QStringLiteral("steps.txt"));
-    writeAll(instructions, "Stand up and walk around the room for a minute.\n");
+    writeFile(instructions, "Stand up and walk around the room for a minute.\n");
     const QString out = path(QStringLiteral("KINTRA07.DAT"));
     Run r = pack({QStringLiteral("pack"), QStringLiteral("--title"), QStringLiteral("Walk about"),
                   QStringLiteral("--instructions"), instructions, QStringLiteral("--seconds"),
@@ -190,7 +178,7 @@ void TestKinetraPack::packThenExtractKeepsTheAnimation()
                   QStringLiteral("--animation"), m_gif, out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 
-    const StretchRecord head = DecodeStretchHead(readAll(out));
+    const StretchRecord head = DecodeStretchHead(readFile(out));
     QCOMPARE(Stripped(head.Title), QStringLiteral("Walk about"));
     QCOMPARE(Stripped(head.Instructions), QStringLiteral("Stand up and walk around the room for a minute."));
     QCOMPARE(head.Playback, int16_t(80));
@@ -199,7 +187,7 @@ void TestKinetraPack::packThenExtractKeepsTheAnimation()
     const QString extracted = path(QStringLiteral("back.gif"));
     r = pack({QStringLiteral("extract"), out, extracted});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(readAll(extracted), readAll(m_gif));
+    QCOMPARE(readFile(extracted), readFile(m_gif));
 
     r = pack({QStringLiteral("inspect"), out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -256,7 +244,7 @@ void TestKinetraPack::refusedWithoutOutput()
     QFETCH(QString, message);
 
     const QString text = path(QStringLiteral("instructions.txt"));
-    writeAll(text, instructions);
+    writeFile(text, instructions);
     QString anim = m_gif;
     if (animation == QLatin1String("missing"))
         anim = path(QStringLiteral("nowhere.gif"));
@@ -284,14 +272,14 @@ void TestKinetraPack::refusedWithoutOutput()
 void TestKinetraPack::failedPackKeepsTheOldFile()
 {
     const QString out = path(QStringLiteral("keep.DAT"));
-    writeAll(out, "the exercise that was here");
+    writeFile(out, "the exercise that was here");
     const QString text = path(QStringLiteral("long.txt"));
-    writeAll(text, QByteArray(2000, 'x'));
+    writeFile(text, QByteArray(2000, 'x'));
     const Run r = pack({QStringLiteral("pack"), QStringLiteral("--title"), QStringLiteral("T"),
                         QStringLiteral("--instructions"), text, QStringLiteral("--seconds"),
                         QStringLiteral("30"), QStringLiteral("--animation"), m_gif, out});
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(readAll(out), QByteArray("the exercise that was here"));
+    QCOMPARE(readFile(out), QByteArray("the exercise that was here"));
 }
 
 void TestKinetraPack::recordsRoundTrip()
@@ -301,7 +289,7 @@ void TestKinetraPack::recordsRoundTrip()
         lines << (i % 3 == 0 ? QString() : QStringLiteral("Line %1 caf\u00e9").arg(i));
     lines[25] = QString(64, u'w');
     const QString text = path(QStringLiteral("records.txt"));
-    writeAll(text, lines.join(u'\n').toUtf8() + '\n');
+    writeFile(text, lines.join(u'\n').toUtf8() + '\n');
     const QString out = path(QStringLiteral("RECORDS.DAT"));
     Run r = pack({QStringLiteral("records"), text, out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -321,7 +309,7 @@ void TestKinetraPack::recordsRoundTrip()
         QCOMPARE(shown[i], QStringLiteral("%1 %2").arg(i, 2, 10, QLatin1Char('0')).arg(lines[i]));
 
     // A line too long for a record is refused and nothing is written.
-    writeAll(text, QByteArray(65, 'x') + '\n');
+    writeFile(text, QByteArray(65, 'x') + '\n');
     const QString refused = path(QStringLiteral("REFUSED.DAT"));
     r = pack({QStringLiteral("records"), text, refused});
     QCOMPARE(r.exitCode, 1);
@@ -332,12 +320,12 @@ void TestKinetraPack::recordsRoundTrip()
 void TestKinetraPack::buildFromSource()
 {
     const QString source = path(QStringLiteral("nod.txt"));
-    writeAll(source, "[exercise]\ntitle = Nod\nseconds = 20\nview = side\n\n[instructions]\nNod slowly.\n\n"
+    writeFile(source, "[exercise]\ntitle = Nod\nseconds = 20\nview = side\n\n[instructions]\nNod slowly.\n\n"
                      "[pose down]\nneck = 30\n\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
     const QString out = path(QStringLiteral("NOD.DAT"));
     Run r = pack({QStringLiteral("build"), source, out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const QByteArray bytes = readAll(out);
+    const QByteArray bytes = readFile(out);
     QCOMPARE(Stripped(DecodeStretchHead(bytes).Title), QStringLiteral("Nod"));
     QBuffer buffer;
     buffer.setData(bytes.mid(HeadLength));
@@ -345,7 +333,7 @@ void TestKinetraPack::buildFromSource()
     QVERIFY(movie.frameCount() > 1);
 
     // A fault in the source names its line, and nothing is written.
-    writeAll(source, "[exercise]\ntitle = Nod\n\n[instructions]\nNod.\n\n[pose down]\nnek = 30\n");
+    writeFile(source, "[exercise]\ntitle = Nod\n\n[instructions]\nNod.\n\n[pose down]\nnek = 30\n");
     const QString bad = path(QStringLiteral("BAD.DAT"));
     r = pack({QStringLiteral("build"), source, bad});
     QCOMPARE(r.exitCode, 1);

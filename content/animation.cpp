@@ -1,11 +1,11 @@
-#include "animation.h"
+#include "content/animation.h"
 
-#include "catalogue.h"
-#include "convertdat.h"
-#include "qpro.h"
-#include "routines.h"
-#include "settings.h"
-#include "stretchfile.h"
+#include "content/catalogue.h"
+#include "content/convertdat.h"
+#include "content/stretchfile.h"
+#include "shell/qpro.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
 
 #include <QCursor>
 #include <QGuiApplication>

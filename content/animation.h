@@ -2,7 +2,7 @@
 // and putting it into the main window: one temporary file at a time.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QString>
 #include <cstdint>

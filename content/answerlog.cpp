@@ -1,8 +1,8 @@
-#include "answerlog.h"
+#include "content/answerlog.h"
 
-#include "error.h"
-#include "globals.h"
-#include "qpro.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -2,7 +2,7 @@
 // appended, never read by the program.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "catalogue.h"
+#include "content/catalogue.h"
 
-#include "error.h"
-#include "globals.h"
-#include "qpro.h"
-#include "routines.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/routines.h"
 
 #include <QFile>
 

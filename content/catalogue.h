@@ -2,7 +2,7 @@
 // the program directory.
 #pragma once
 
-#include "stretchfile.h"
+#include "content/stretchfile.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "convertdat.h"
+#include "content/convertdat.h"
 
-#include "error.h"
-#include "kinetra.h"
-#include "stretchfile.h"
+#include "content/stretchfile.h"
+#include "helperdll/kinetra.h"
+#include "shell/error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "stretchfile.h"
+#include "content/stretchfile.h"
 
-#include "error.h"
-#include "globals.h"
-#include "qpro.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 namespace {
 QString decodeText(const QByteArray &head, int offset, int length)

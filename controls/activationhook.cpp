@@ -1,4 +1,4 @@
-#include "activationhook.h"
+#include "controls/activationhook.h"
 
 #include <QGuiApplication>
 

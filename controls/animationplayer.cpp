@@ -1,4 +1,4 @@
-#include "animationplayer.h"
+#include "controls/animationplayer.h"
 
 #include <QImageReader>
 #include <QMovie>

@@ -1,4 +1,4 @@
-#include "check3d.h"
+#include "controls/check3d.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

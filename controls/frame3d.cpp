@@ -1,4 +1,4 @@
-#include "frame3d.h"
+#include "controls/frame3d.h"
 
 namespace {
 

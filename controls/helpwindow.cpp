@@ -1,4 +1,4 @@
-#include "helpwindow.h"
+#include "controls/helpwindow.h"
 
 #include <QFile>
 #include <QFileInfo>

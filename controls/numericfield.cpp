@@ -1,6 +1,6 @@
-#include "numericfield.h"
+#include "controls/numericfield.h"
 
-#include "numbers.h"
+#include "shell/numbers.h"
 
 NumericField::NumericField(QWidget *parent) : QLineEdit(parent)
 {

@@ -1,4 +1,4 @@
-#include "spinbutton.h"
+#include "controls/spinbutton.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "fieldrules.h"
+#include "forms/fieldrules.h"
 
-#include "numbers.h"
-#include "numericfield.h"
-#include "spinbutton.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
+#include "shell/numbers.h"
 
 int16_t FieldNumber(const NumericField &field)
 {

@@ -1,7 +1,7 @@
-#include "formparts.h"
+#include "forms/formparts.h"
 
-#include "numericfield.h"
-#include "spinbutton.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,11 +1,12 @@
-#include "frmcontrol.h"
+#include "forms/frmcontrol.h"
 
-#include "formparts.h"
-#include "formsglobals.h"
-#include "globals.h"
-#include "routines.h"
-#include "timercontrol.h"
-#include "twips.h"
+#include "controls/twips.h"
+#include "controls/windowroutines.h"
+#include "forms/formparts.h"
+#include "forms/formsglobals.h"
+#include "shell/globals.h"
+#include "shell/routines.h"
+#include "shell/timercontrol.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // It leaves its answer in PromptChoice and closes itself after a minute unanswered.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QDialog>
 #include <map>

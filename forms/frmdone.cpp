@@ -1,13 +1,14 @@
-#include "frmdone.h"
+#include "forms/frmdone.h"
 
-#include "formparts.h"
-#include "formsglobals.h"
-#include "frame3d.h"
-#include "globals.h"
-#include "numbers.h"
-#include "settings.h"
-#include "timercontrol.h"
-#include "twips.h"
+#include "controls/frame3d.h"
+#include "controls/twips.h"
+#include "controls/windowroutines.h"
+#include "forms/formparts.h"
+#include "forms/formsglobals.h"
+#include "shell/globals.h"
+#include "shell/numbers.h"
+#include "shell/settings.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

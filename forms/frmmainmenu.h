@@ -1,9 +1,9 @@
 // The main window: where a break (a session) plays one exercise after another.
 #pragma once
 
-#include "animation.h"
-#include "schedule.h"
-#include "services.h"
+#include "content/animation.h"
+#include "forms/schedule.h"
+#include "shell/services.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
-#include "schedule.h"
+#include "forms/schedule.h"
 
-#include "answerlog.h"
-#include "error.h"
-#include "formsglobals.h"
-#include "globals.h"
-#include "numbers.h"
-#include "routines.h"
-#include "settings.h"
-#include "startup.h"
+#include "content/answerlog.h"
+#include "controls/messagebox.h"
+#include "forms/formsglobals.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/numbers.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
 
 namespace {
 constexpr int FocusRestoreInterval = 100;

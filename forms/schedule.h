@@ -2,8 +2,8 @@
 // the break is due, raises the prompt and acts on the answer.
 #pragma once
 
-#include "services.h"
-#include "timercontrol.h"
+#include "shell/services.h"
+#include "shell/timercontrol.h"
 
 #include <QObject>
 

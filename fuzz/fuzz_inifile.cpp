@@ -2,7 +2,7 @@
 // leave every other line of the file byte for byte as it was.
 #include "fuzzsupport.h"
 
-#include "inifile.h"
+#include "shell/inifile.h"
 
 #include <QStringList>
 

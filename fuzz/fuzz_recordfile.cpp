@@ -1,9 +1,9 @@
 // The record-file reader on arbitrary bytes, and the settings loaded with it.
 #include "fuzzsupport.h"
 
-#include "globals.h"
-#include "qpro.h"
-#include "settings.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

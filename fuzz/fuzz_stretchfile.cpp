@@ -3,11 +3,11 @@
 // the animation behind the head.
 #include "fuzzsupport.h"
 
-#include "catalogue.h"
-#include "globals.h"
-#include "kinetra.h"
-#include "qpro.h"
-#include "stretchfile.h"
+#include "content/catalogue.h"
+#include "shell/globals.h"
+#include "helperdll/kinetra.h"
+#include "shell/qpro.h"
+#include "content/stretchfile.h"
 
 #include <cmath>
 #include <cstring>

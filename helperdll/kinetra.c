@@ -1,7 +1,7 @@
 /* libkinetra.so: cuts the tail of a file out into a temporary file of its own. */
 #define _DEFAULT_SOURCE
 
-#include "kinetra.h"
+#include "helperdll/kinetra.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 // Constants and the globals the start-up routine gives their first values.
 #pragma once
 
+#include "shell/services.h"
+
 #include <QString>
 #include <cstdint>
-
-using WindowHandle = quint64; // opaque window id of the desktop service, 0 for none
 
 inline const QString APP_TITLE = QStringLiteral("Kinetra");
 inline const QString INI_NAME = QStringLiteral("Kinetra.INI");

@@ -1,7 +1,7 @@
-#include "inifile.h"
+#include "shell/inifile.h"
 
-#include "error.h"
-#include "numbers.h"
+#include "shell/error.h"
+#include "shell/numbers.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "qpro.h"
+#include "shell/qpro.h"
 
 #include <algorithm>
 

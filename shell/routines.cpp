@@ -1,7 +1,8 @@
-#include "routines.h"
+#include "shell/routines.h"
 
-#include "numbers.h"
-#include "qpro.h"
+#include "shell/globals.h"
+#include "shell/numbers.h"
+#include "shell/qpro.h"
 
 #include <QLoggingCategory>
 #include <QStandardPaths>

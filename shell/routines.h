@@ -1,7 +1,7 @@
 // Routines the start-up code and the forms share.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,10 +2,11 @@
 // implementation and a fake beside the tests.
 #pragma once
 
-#include "globals.h"
-
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
+
+using WindowHandle = quint64; // opaque window id of the desktop service, 0 for none
 
 class IClock
 {

@@ -1,10 +1,10 @@
-#include "settings.h"
+#include "shell/settings.h"
 
-#include "error.h"
-#include "globals.h"
-#include "inifile.h"
-#include "numbers.h"
-#include "qpro.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/inifile.h"
+#include "shell/numbers.h"
+#include "shell/qpro.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "exercisesource.h"
+#include "tools/exercisesource.h"
 
-#include "error.h"
-#include "gifwriter.h"
+#include "shell/error.h"
+#include "tools/gifwriter.h"
 
 #include <QHash>
 #include <QStringList>

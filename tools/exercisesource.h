@@ -2,7 +2,7 @@
 // its animation moves through.
 #pragma once
 
-#include "figure.h"
+#include "tools/figure.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "figure.h"
+#include "tools/figure.h"
 
 #include <QPainter>
 #include <QPainterPath>

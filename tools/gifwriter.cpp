@@ -1,7 +1,7 @@
-#include "gifwriter.h"
+#include "tools/gifwriter.h"
 
-#include "error.h"
-#include "figure.h"
+#include "shell/error.h"
+#include "tools/figure.h"
 
 #include <QHash>
 #include <gif_lib.h>

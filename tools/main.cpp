@@ -1,10 +1,10 @@
 // kinetra-pack: builds, packs, inspects and extracts exercise files, writes
 // record files and draws contact sheets and the form pictures.
-#include "error.h"
-#include "exercisesource.h"
-#include "pictures.h"
-#include "settings.h"
-#include "stretchfile.h"
+#include "content/stretchfile.h"
+#include "shell/error.h"
+#include "shell/settings.h"
+#include "tools/exercisesource.h"
+#include "tools/pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "tools/pictures.h"
 
-#include "figure.h"
+#include "tools/figure.h"
 
 #include <QFont>
 #include <QPainter>

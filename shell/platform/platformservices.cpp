@@ -1,6 +1,6 @@
-#include "platformservices.h"
+#include "shell/platform/platformservices.h"
 
-#include "x11.h"
+#include "shell/platform/x11.h"
 
 #include <QGuiApplication>
 #include <QScreen>

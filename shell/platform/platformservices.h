@@ -2,7 +2,7 @@
 // desktop's event sounds, the X11 desktop (or none), and the screen's depth.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <memory>
 

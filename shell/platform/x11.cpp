@@ -1,4 +1,4 @@
-#include "x11.h"
+#include "shell/platform/x11.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

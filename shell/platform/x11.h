@@ -2,7 +2,7 @@
 // raising, and the bell. Everything here does nothing without an X server.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <memory>
 

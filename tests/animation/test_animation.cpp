@@ -1,12 +1,12 @@
 // Choosing the next exercise and putting it into the player, one temporary file at a time.
-#include "animation.h"
-#include "catalogue.h"
-#include "error.h"
+#include "content/animation.h"
+#include "content/catalogue.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "globals.h"
-#include "inifile.h"
-#include "settings.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/inifile.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QGuiApplication>

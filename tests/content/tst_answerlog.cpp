@@ -1,9 +1,9 @@
-#include "answerlog.h"
-#include "error.h"
+#include "content/answerlog.h"
 #include "fakes.h"
 #include "files.h"
-#include "globals.h"
-#include "qpro.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "catalogue.h"
-#include "error.h"
-#include "globals.h"
+#include "content/catalogue.h"
+#include "shell/error.h"
+#include "shell/globals.h"
 
 #include <QDir>
 #include <QFile>

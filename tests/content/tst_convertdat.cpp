@@ -1,8 +1,8 @@
 // Built beside its own copy of libkinetra.so, with the program's copy also on the
 // library search path: the copy beside the program must be the one bound.
-#include "convertdat.h"
+#include "content/convertdat.h"
+#include "content/stretchfile.h"
 #include "files.h"
-#include "stretchfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

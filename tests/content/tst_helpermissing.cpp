@@ -1,7 +1,7 @@
 // Built where no libkinetra.so is beside it and run with an empty library search
 // path: the binding must fail with a message, not crash.
-#include "convertdat.h"
-#include "error.h"
+#include "content/convertdat.h"
+#include "shell/error.h"
 
 #include <QTest>
 

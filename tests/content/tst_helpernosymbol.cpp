@@ -1,6 +1,6 @@
 // Built beside a libkinetra.so that lacks CONVERTDAT.
-#include "convertdat.h"
-#include "error.h"
+#include "content/convertdat.h"
+#include "shell/error.h"
 
 #include <QTest>
 

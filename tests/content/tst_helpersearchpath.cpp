@@ -1,6 +1,6 @@
 // Built where no libkinetra.so is beside it, with the program directory on the
 // library search path: the binding must find the library there.
-#include "convertdat.h"
+#include "content/convertdat.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The animation player: playing and stopping, the progress through a loop, the
 // speed, letting go of the file, focus.
-#include "animationplayer.h"
+#include "controls/animationplayer.h"
 #include "gifmaker.h"
 
 #include <QDir>

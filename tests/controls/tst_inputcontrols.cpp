@@ -1,9 +1,9 @@
 // The spin button, the number field, the check box and the 3-D frames.
-#include "check3d.h"
+#include "controls/check3d.h"
+#include "controls/frame3d.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
 #include "eventclock.h"
-#include "frame3d.h"
-#include "numericfield.h"
-#include "spinbutton.h"
 
 #include <QApplication>
 #include <QLineEdit>

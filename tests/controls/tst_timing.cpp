@@ -1,7 +1,7 @@
 // The timer control and the two ways of letting events run from a handler.
 #include "eventclock.h"
-#include "events.h"
-#include "timercontrol.h"
+#include "shell/events.h"
+#include "shell/timercontrol.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>

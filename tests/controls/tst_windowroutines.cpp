@@ -1,7 +1,8 @@
 // Twips, the window routines, the activation hook and the help window.
-#include "activationhook.h"
-#include "helpwindow.h"
-#include "twips.h"
+#include "controls/activationhook.h"
+#include "controls/helpwindow.h"
+#include "controls/twips.h"
+#include "controls/windowroutines.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,13 +3,14 @@
 // that the start form and the options dialog must both follow.
 #pragma once
 
-#include "formsglobals.h"
-#include "globals.h"
-#include "inifile.h"
-#include "numbers.h"
-#include "numericfield.h"
-#include "settings.h"
-#include "spinbutton.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
+#include "controls/windowroutines.h"
+#include "forms/formsglobals.h"
+#include "shell/globals.h"
+#include "shell/inifile.h"
+#include "shell/numbers.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "dialogtest.h"
 #include "fakes.h"
-#include "frmcontrol.h"
-#include "timercontrol.h"
+#include "forms/frmcontrol.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

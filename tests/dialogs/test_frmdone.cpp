@@ -1,6 +1,6 @@
 #include "dialogtest.h"
-#include "frmdone.h"
-#include "timercontrol.h"
+#include "forms/frmdone.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

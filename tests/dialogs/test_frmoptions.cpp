@@ -1,9 +1,9 @@
-#include "check3d.h"
+#include "controls/check3d.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
 #include "dialogtest.h"
-#include "frmoptions.h"
-#include "numbers.h"
-#include "numericfield.h"
-#include "spinbutton.h"
+#include "forms/frmoptions.h"
+#include "shell/numbers.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,11 +1,11 @@
+#include "content/stretchfile.h"
+#include "controls/frame3d.h"
+#include "controls/numericfield.h"
+#include "controls/spinbutton.h"
+#include "controls/twips.h"
 #include "dialogtest.h"
-#include "frame3d.h"
-#include "frmsplash.h"
-#include "numbers.h"
-#include "numericfield.h"
-#include "spinbutton.h"
-#include "stretchfile.h"
-#include "twips.h"
+#include "forms/frmsplash.h"
+#include "shell/numbers.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,18 +4,18 @@
 // and keeps its text.
 #pragma once
 
-#include "animation.h"
-#include "animationplayer.h"
-#include "answerlog.h"
-#include "catalogue.h"
+#include "app/startup.h"
+#include "content/animation.h"
+#include "content/answerlog.h"
+#include "content/catalogue.h"
+#include "controls/animationplayer.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "formsglobals.h"
-#include "frmmainmenu.h"
-#include "globals.h"
-#include "inifile.h"
-#include "settings.h"
-#include "startup.h"
+#include "forms/formsglobals.h"
+#include "forms/frmmainmenu.h"
+#include "shell/globals.h"
+#include "shell/inifile.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QDir>

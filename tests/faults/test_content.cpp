@@ -5,10 +5,10 @@
 #include "faultfixture.h"
 #include "windowstate.h"
 
-#include "inifile.h"
-#include "numbers.h"
-#include "qpro.h"
-#include "timercontrol.h"
+#include "shell/inifile.h"
+#include "shell/numbers.h"
+#include "shell/qpro.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

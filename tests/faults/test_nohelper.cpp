@@ -2,8 +2,8 @@
 #include "faultfixture.h"
 #include "windowstate.h"
 
-#include "inifile.h"
-#include "timercontrol.h"
+#include "shell/inifile.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,10 +10,10 @@
 #include "faultfixture.h"
 #include "windowstate.h"
 
-#include "frmcontrol.h"
-#include "frmoptions.h"
-#include "numericfield.h"
-#include "timercontrol.h"
+#include "controls/numericfield.h"
+#include "forms/frmcontrol.h"
+#include "forms/frmoptions.h"
+#include "shell/timercontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

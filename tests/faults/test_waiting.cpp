@@ -4,9 +4,9 @@
 #include "faultfixture.h"
 #include "windowstate.h"
 
-#include "answerlog.h"
-#include "qpro.h"
-#include "timercontrol.h"
+#include "content/answerlog.h"
+#include "shell/qpro.h"
+#include "shell/timercontrol.h"
 
 #include <QPushButton>
 #include <QtEndian>

@@ -1,10 +1,10 @@
 // The break schedule driven tick by tick with a fake clock and a fake main window.
-#include "answerlog.h"
+#include "content/answerlog.h"
 #include "fakes.h"
-#include "formsglobals.h"
-#include "globals.h"
-#include "schedule.h"
-#include "settings.h"
+#include "forms/formsglobals.h"
+#include "forms/schedule.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
 
 #include <QFile>
 #include <QQueue>

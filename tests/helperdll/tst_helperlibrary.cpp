@@ -1,5 +1,5 @@
 #include "files.h"
-#include "kinetra.h"
+#include "helperdll/kinetra.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "error.h"
-#include "inifile.h"
+#include "shell/error.h"
+#include "shell/inifile.h"
 
 #include <QDir>
 #include <QFile>

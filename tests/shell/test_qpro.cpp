@@ -1,5 +1,5 @@
-#include "globals.h"
-#include "qpro.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 #include <QDir>
 #include <QFile>

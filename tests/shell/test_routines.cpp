@@ -1,7 +1,7 @@
 #include "fakes.h"
-#include "globals.h"
-#include "qpro.h"
-#include "routines.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/routines.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "error.h"
 #include "files.h"
-#include "globals.h"
-#include "qpro.h"
-#include "routines.h"
-#include "settings.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFile>

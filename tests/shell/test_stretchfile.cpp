@@ -1,7 +1,7 @@
-#include "error.h"
-#include "globals.h"
-#include "qpro.h"
-#include "stretchfile.h"
+#include "content/stretchfile.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 #include <QTest>
 #include <bit>

@@ -2,8 +2,8 @@
 // instanceprobe DIR [crash]. Prints "primary" or "secondary"; a primary then
 // waits up to 5 s for a second copy's signal and prints "activated". When
 // the socket cannot be set up it prints the message and exits with 2.
-#include "error.h"
-#include "singleinstance.h"
+#include "app/singleinstance.h"
+#include "shell/error.h"
 
 #include <QCoreApplication>
 #include <QTimer>

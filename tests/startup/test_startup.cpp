@@ -1,14 +1,14 @@
 // The start-up routine with fake services and a fake forms side.
-#include "catalogue.h"
-#include "error.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "content/catalogue.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "globals.h"
-#include "routines.h"
-#include "settings.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
 #include "shortdir.h"
-#include "singleinstance.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,12 +2,12 @@
 // small looping five-frame GIF.
 #pragma once
 
-#include "animation.h"
-#include "catalogue.h"
-#include "globals.h"
-#include "qpro.h"
-#include "settings.h"
-#include "stretchfile.h"
+#include "content/animation.h"
+#include "content/catalogue.h"
+#include "content/stretchfile.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // what was asked of it, a desktop that records activations, a display of any depth.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QStringList>
 #include <QVector>

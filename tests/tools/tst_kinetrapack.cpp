@@ -1,10 +1,10 @@
 // The authoring tool and the bundled content it builds.
-#include "catalogue.h"
+#include "content/catalogue.h"
+#include "content/stretchfile.h"
 #include "files.h"
-#include "globals.h"
-#include "qpro.h"
-#include "settings.h"
-#include "stretchfile.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/settings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -321,7 +321,7 @@ void TestKinetraPack::buildFromSource()
 {
     const QString source = path(QStringLiteral("nod.txt"));
     writeFile(source, "[exercise]\ntitle = Nod\nseconds = 20\nview = side\n\n[instructions]\nNod slowly.\n\n"
-                     "[pose down]\nneck = 30\n\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
+                      "[pose down]\nneck = 30\n\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
     const QString out = path(QStringLiteral("NOD.DAT"));
     Run r = pack({QStringLiteral("build"), source, out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));

@@ -1,6 +1,6 @@
-#include "singleinstance.h"
+#include "app/singleinstance.h"
 
-#include "error.h"
+#include "shell/error.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,8 +49,7 @@ bool SingleInstance::claim()
     // A Unix socket's address holds little more than 100 bytes; Qt keeps one
     // more for itself. Say so rather than fail with a bare "name error".
     if (QFile::encodeName(m_socketPath).size() + 1 >= qsizetype(sizeof(sockaddr_un::sun_path)))
-        throw KinetraError(
-            QStringLiteral("The path %1 is too long for a local socket.").arg(m_socketPath));
+        throw KinetraError(QStringLiteral("The path %1 is too long for a local socket.").arg(m_socketPath));
     // The common second start touches no file at all.
     if (signalRunningCopy())
         return false;

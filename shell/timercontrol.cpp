@@ -1,4 +1,4 @@
-#include "timercontrol.h"
+#include "shell/timercontrol.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "platformservices.h"
-#include "startup.h"
-#include "startupforms.h"
+#include "app/startup.h"
+#include "app/startupforms.h"
+#include "shell/platform/platformservices.h"
 
 #include <QApplication>
 #include <QStyleFactory>

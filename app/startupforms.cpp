@@ -1,12 +1,12 @@
-#include "startupforms.h"
+#include "app/startupforms.h"
 
-#include "animation.h"
-#include "frmmainmenu.h"
-#include "frmsplash.h"
-#include "globals.h"
-#include "qpro.h"
-#include "settings.h"
-#include "timercontrol.h"
+#include "content/animation.h"
+#include "forms/frmmainmenu.h"
+#include "forms/frmsplash.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/settings.h"
+#include "shell/timercontrol.h"
 
 #include <QCoreApplication>
 

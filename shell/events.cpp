@@ -1,4 +1,4 @@
-#include "events.h"
+#include "shell/events.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

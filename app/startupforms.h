@@ -2,7 +2,7 @@
 // ways of beginning.
 #pragma once
 
-#include "startup.h"
+#include "app/startup.h"
 
 #include <memory>
 

@@ -1,28 +1,19 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "catalogue.h"
-#include "error.h"
-#include "globals.h"
-#include "routines.h"
-#include "settings.h"
-#include "singleinstance.h"
+#include "app/singleinstance.h"
+#include "content/catalogue.h"
+#include "controls/messagebox.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <memory>
 #include <unistd.h>
-
-void ShowMessage(const QString &text, MessageIcon icon)
-{
-    const QMessageBox::Icon qicon = icon == MessageIcon::Stop          ? QMessageBox::Critical
-                                    : icon == MessageIcon::Exclamation ? QMessageBox::Warning
-                                                                       : QMessageBox::Information;
-    QMessageBox box(qicon, APP_TITLE, text, QMessageBox::Ok);
-    box.exec();
-}
 
 bool CheckDisplay(const IDisplay &display)
 {

@@ -1,7 +1,7 @@
 // The start-up routine: runs once, top to bottom, before any window is visible.
 #pragma once
 
-#include "services.h"
+#include "shell/services.h"
 
 #include <QStringList>
 
@@ -36,12 +36,3 @@ bool CheckDisplay(const IDisplay &display);
 // Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
 // it is writable, else the per-user data directory.
 QString ChooseWriteDir(const QString &programDir);
-
-// Message boxes with the program's title as caption.
-enum class MessageIcon
-{
-    Stop,
-    Exclamation,
-    Information
-};
-void ShowMessage(const QString &text, MessageIcon icon);

@@ -1,0 +1,14 @@
+#include "controls/messagebox.h"
+
+#include "shell/globals.h"
+
+#include <QMessageBox>
+
+void ShowMessage(const QString &text, MessageIcon icon)
+{
+    const QMessageBox::Icon qicon = icon == MessageIcon::Stop          ? QMessageBox::Critical
+                                    : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                                       : QMessageBox::Information;
+    QMessageBox box(qicon, APP_TITLE, text, QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,32 @@
+// The window routines every form shares: its border, centring, the dialog look.
+#pragma once
+
+#include "shell/services.h"
+
+class QWidget;
+
+// A form's border, as the form declares it before its load handler calls DialogLook.
+enum class BorderStyle
+{
+    None = 0,
+    FixedSingle = 1,
+    Sizable = 2,
+    FixedDouble = 3, // the fixed dialog frame
+};
+void SetBorderStyle(QWidget *form, BorderStyle style);
+BorderStyle GetBorderStyle(const QWidget *form); // Sizable when never set
+
+// Moves the form, size unchanged, to the middle of its screen.
+void CenterForm(QWidget *form);
+
+// For a form with the fixed dialog frame only: background in the palette's button
+// colour, a fixed-size dialog frame without minimise and maximise buttons (a form
+// that set Qt::CustomizeWindowHint keeps its own choice of system menu and close
+// button). Call in the load handler, after the form has its size and before it is
+// shown. Any other form is left untouched.
+void DialogLook(QWidget *form);
+
+// The 3-D dialog library these stood for has no counterpart here: the Fusion style
+// already draws every control in 3-D, so there is nothing to register.
+void Attach3D(WindowHandle window);
+void Detach3D(WindowHandle window);

@@ -2,6 +2,7 @@
 
 #include "app/singleinstance.h"
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "controls/messagebox.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -67,13 +68,10 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
                          [&forms] { forms.activationRequested(); });
 
         cursor.set();
+        ResetProgramState();
         const QString line = options.arguments.join(u' ').toUpper();
         DebugMode = line.contains(u"-QWM");
         StartupMode = line.contains(u"-STARTUP");
-
-        ResetGlobals();
-        ClearStretches();
-        DataRecords.fill(QString());
         ProgramDir = options.programDir;
         WriteDir = ChooseWriteDir(ProgramDir);
         IniPath = WindowsDir() + INI_NAME;

@@ -1,4 +1,4 @@
-// Constants and the globals the start-up routine gives their first values.
+// Constants and the program-wide globals.
 #pragma once
 
 #include "shell/services.h"
@@ -26,11 +26,16 @@ inline bool ManualStep = false;
 inline int16_t StretchesShown = 0;
 inline QString IniPath;
 
+// Set by each form while it is loaded.
+inline bool ControlLoaded = false;
+inline bool DoneLoaded = false;
+inline bool OptionsLoaded = false;
+inline bool SplashLoaded = false;
+
 // The program directory holds the program and its content; WriteDir is where
 // "KINETRA.DAT" and "KINETRA.STT" are written (the program directory when it is
 // writable, else the per-user data directory).
 inline QString ProgramDir;
 inline QString WriteDir;
 
-// Start-up step 4: the globals' first values.
-void ResetGlobals();
+// ResetProgramState() (content/programstate.h) gives every one of these its first value.

@@ -1,4 +1,5 @@
 #include "content/answerlog.h"
+#include "content/programstate.h"
 #include "fakes.h"
 #include "files.h"
 #include "shell/error.h"
@@ -37,6 +38,7 @@ private:
 private slots:
     void init()
     {
+        ResetProgramState();
         const QString root = qEnvironmentVariable("KINETRA_TEST_ROOT");
         m_program = root + QStringLiteral("/program");
         m_write = root + QStringLiteral("/write");

@@ -1,4 +1,5 @@
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 
@@ -52,6 +53,7 @@ private:
 private slots:
     void init()
     {
+        ResetProgramState();
         m_dir = qEnvironmentVariable("KINETRA_TEST_ROOT") + QStringLiteral("/program");
         QDir(m_dir).removeRecursively();
         QVERIFY(QDir().mkpath(m_dir));

@@ -3,6 +3,7 @@
 // that the start form and the options dialog must both follow.
 #pragma once
 
+#include "content/programstate.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "controls/windowroutines.h"
@@ -33,13 +34,10 @@ public:
         const QDir root(m_dir->path());
         for (const char *sub : {"program", "write", "config"})
             QVERIFY(root.mkpath(QString::fromLatin1(sub)));
+        ResetProgramState();
         ProgramDir = root.filePath(QStringLiteral("program"));
         WriteDir = root.filePath(QStringLiteral("write"));
         IniPath = root.filePath(QStringLiteral("config/") + INI_NAME);
-        ResetGlobals();
-        DebugMode = false;
-        gSettings = SettingsRecord{};
-        DataRecords = {};
     }
 
     void tearDown()

@@ -8,6 +8,7 @@
 #include "content/animation.h"
 #include "content/answerlog.h"
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "controls/animationplayer.h"
 #include "exercisefixture.h"
 #include "fakes.h"
@@ -157,18 +158,10 @@ public:
     // What the start-up does before it loads the settings and the catalogue.
     void resetGlobals()
     {
-        ResetGlobals();
-        DebugMode = false;
+        ResetProgramState();
         NextTimerArmed = true;
-        ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
         LastWindowState = 0;
         MinutesToBreak = 0;
-        ClearStretches();
-        DataRecords.fill(QString());
-        gSettings = SettingsRecord();
-        LoadedStretch = 0;
-        AniTempFile.clear();
-        AniStartTime = 0;
         ProgramDir = programDir;
         WriteDir = ChooseWriteDir(programDir);
         IniPath = QDir(configDir).filePath(INI_NAME);

@@ -82,9 +82,7 @@ private slots:
     {
         QVERIFY(m_program.isValid());
         UseFreshProgramDir(m_program.path());
-        DebugMode = false;
         NextTimerArmed = true;
-        ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
         LastWindowState = 0;
         gSettings.Warning = FlagFalse;
         gSettings.Sound = FlagFalse;

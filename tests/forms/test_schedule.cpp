@@ -1,5 +1,6 @@
 // The break schedule driven tick by tick with a fake clock and a fake main window.
 #include "content/answerlog.h"
+#include "content/programstate.h"
 #include "fakes.h"
 #include "forms/formsglobals.h"
 #include "forms/schedule.h"
@@ -83,12 +84,9 @@ private:
 private slots:
     void init()
     {
-        ResetGlobals();
-        DebugMode = false;
-        DoneLoaded = false;
+        ResetProgramState();
         LastWindowState = 0;
         MinutesToBreak = 0;
-        gSettings = SettingsRecord();
         gSettings.Warning = FlagFalse;
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath(LOG_FILE));

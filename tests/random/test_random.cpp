@@ -8,6 +8,7 @@
 #include "content/animation.h"
 #include "content/answerlog.h"
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "controls/activationhook.h"
 #include "controls/check3d.h"
 #include "controls/numericfield.h"
@@ -434,9 +435,7 @@ private slots:
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
 
         const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        ResetGlobals();
-        DebugMode = false;
-        ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
+        ResetProgramState();
         LastWindowState = 0;
         MinutesToBreak = 0;
         ProgramDir = WriteDir = m_program.path();
@@ -444,13 +443,8 @@ private slots:
         QFile::remove(IniPath);
         QFile::remove(AnswerLogPath());
         QFile::remove(RecordFileWritePath());
-        gSettings = SettingsRecord();
         gSettings.Interval = 2;
         gSettings.NumStretches = 2;
-        DataRecords.fill(QString());
-        LoadedStretch = 0;
-        AniTempFile.clear();
-        AniStartTime = 0;
         QCOMPARE(LoadStretchList(), 4);
 
         w = new frmMainMenu(Services{&m_clock, &m_sound, &m_desktop, &m_display});

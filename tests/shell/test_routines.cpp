@@ -1,3 +1,4 @@
+#include "content/programstate.h"
 #include "fakes.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
@@ -43,8 +44,7 @@ void captureTrace(QtMsgType, const QMessageLogContext &context, const QString &m
 
 void TestRoutines::init()
 {
-    ResetGlobals();
-    DebugMode = false;
+    ResetProgramState();
     traced.clear();
 }
 

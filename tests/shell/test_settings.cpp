@@ -1,3 +1,4 @@
+#include "content/programstate.h"
 #include "files.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -141,10 +142,7 @@ void TestSettings::initTestCase()
 
 void TestSettings::init()
 {
-    ResetGlobals();
-    DebugMode = false;
-    gSettings = SettingsRecord{};
-    DataRecords.fill(QString());
+    ResetProgramState();
     m_programDir = std::make_unique<QTemporaryDir>();
     m_writeDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_programDir->isValid() && m_writeDir->isValid());

@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "exercisefixture.h"
 #include "fakes.h"
 #include "shell/error.h"
@@ -98,7 +99,7 @@ private slots:
         m_sound = FakeSound();
         m_display = FakeDisplay();
         m_messages.clear();
-        DebugMode = StartupMode = false;
+        ResetProgramState();
         answerMessages();
     }
 

@@ -4,6 +4,7 @@
 
 #include "content/animation.h"
 #include "content/catalogue.h"
+#include "content/programstate.h"
 #include "content/stretchfile.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
@@ -60,13 +61,7 @@ inline void UseFreshProgramDir(const QString &dir)
     QDir().mkpath(dir);
     for (const QString &f : TemporaryAnimationFiles())
         QFile::remove(QDir(QDir::tempPath()).filePath(f));
-    ResetGlobals();
+    ResetProgramState();
     ProgramDir = WriteDir = dir;
     IniPath = QDir(dir).filePath(INI_NAME);
-    gSettings = SettingsRecord();
-    DataRecords.fill(QString());
-    ClearStretches();
-    LoadedStretch = 0;
-    AniTempFile.clear();
-    AniStartTime = 0;
 }

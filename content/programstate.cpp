@@ -1,0 +1,31 @@
+#include "content/programstate.h"
+
+#include "content/animation.h"
+#include "content/catalogue.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+
+void ResetProgramState()
+{
+    DebugMode = false;
+    StartupMode = false;
+    PromptChoice = 0;
+    SecondsPerDay = 86400;
+    HelpOpened = false;
+    BaseDay = 0;
+    BaseTime = 0;
+    NextTimerArmed = false;
+    PrevActiveWindow = 0;
+    ManualStep = false;
+    StretchesShown = 0;
+    IniPath.clear();
+    ProgramDir.clear();
+    WriteDir.clear();
+    ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
+    gSettings = SettingsRecord();
+    DataRecords.fill(QString());
+    ClearStretches();
+    LoadedStretch = 0;
+    AniTempFile.clear();
+    AniStartTime = 0;
+}

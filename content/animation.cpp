@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 
 namespace {
-constexpr int16_t CatalogueSize = 20;
+constexpr int16_t CatalogueSize = MaxStretches;
 
 // The busy pointer for the length of a scope, restored however the scope ends.
 struct BusyPointer

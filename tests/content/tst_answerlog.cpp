@@ -1,5 +1,6 @@
 #include "content/answerlog.h"
 #include "content/programstate.h"
+#include "diskfull.h"
 #include "fakes.h"
 #include "files.h"
 #include "shell/error.h"
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 int16_t int16At(const QByteArray &bytes, int offset)
@@ -164,21 +162,17 @@ private slots:
         const QString path = m_write + QStringLiteral("/KINETRA.STT");
         QCOMPARE(QFileInfo(path).size(), 8);
 
-        // A file size limit 4 bytes past the end: the record's write stops halfway.
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit tight = old;
-        tight.rlim_cur = 12;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
         QString message;
-        try {
-            LogAnswer(m_clock, 4);
-        } catch (const KinetraError &e) {
-            message = e.text();
+        {
+            // A file size limit 4 bytes past the end: the record's write stops halfway.
+            const DiskFull full(12);
+            QVERIFY(full.active());
+            try {
+                LogAnswer(m_clock, 4);
+            } catch (const KinetraError &e) {
+                message = e.text();
+            }
         }
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY2(message.contains(QStringLiteral("KINETRA.STT")), qPrintable(message));
         QCOMPARE(QFileInfo(path).size(), 8);

@@ -1,3 +1,4 @@
+#include "diskfull.h"
 #include "files.h"
 #include "helperdll/kinetra.h"
 
@@ -9,10 +10,8 @@
 #include <QSet>
 #include <QTest>
 
-#include <csignal>
 #include <dlfcn.h>
 #include <limits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -207,16 +206,13 @@ private slots:
         const QString path = m_sources + QStringLiteral("/source.dat");
         writeFile(path, source);
 
-        // A file size limit halfway through the copy: the write fails with EFBIG.
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit tight = old;
-        tight.rlim_cur = 5000;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const Outcome out = call(path, 1);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        Outcome out;
+        {
+            // A file size limit halfway through the copy: the write fails with EFBIG.
+            const DiskFull full(5000);
+            QVERIFY(full.active());
+            out = call(path, 1);
+        }
 
         QCOMPARE(out.result, 0);
         verifyTempName(out, m_tmp); // the partial file stays, the caller's to delete

@@ -1,4 +1,5 @@
 #include "content/programstate.h"
+#include "diskfull.h"
 #include "files.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -11,9 +12,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(SettingsRecord)
 
@@ -103,32 +102,6 @@ QStringList decodedRecords(const QByteArray &file)
 
 const QByteArray DefaultIni("[Setup]\nInterval=30\nNumStretches=3\nCurrentStretch=1\n"
                             "Sound=Yes\nWarning=No\nWarningSound=Yes\n");
-
-// Makes every write of this process to a regular file fail past a few bytes,
-// as a full disk does; the limit holds only while the object lives.
-class DiskFull
-{
-public:
-    DiskFull()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = m_saved;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    DiskFull(const DiskFull &) = delete;
-    DiskFull &operator=(const DiskFull &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 } // namespace
 
 void TestSettings::initTestCase()
@@ -528,8 +501,10 @@ void TestSettings::failedSave()
     QString message;
     {
         std::unique_ptr<DiskFull> full;
-        if (diskFull)
+        if (diskFull) {
             full = std::make_unique<DiskFull>();
+            QVERIFY(full->active());
+        }
         try {
             SaveSettings(gSettings);
         } catch (const KinetraError &e) {

@@ -1,11 +1,9 @@
 #include "shell/inifile.h"
 
-#include "shell/error.h"
+#include "shell/atomicfile.h"
 #include "shell/numbers.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <cerrno>
 
 namespace {
 // The file is kept byte for byte: one character per byte.
@@ -131,17 +129,5 @@ QByteArray IniFile::contents() const
 
 void IniFile::save(const QString &path) const
 {
-    QSaveFile f(path);
-    const QByteArray data = contents();
-    QString reason;
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-        reason = f.errorString();
-    // Qt's commit() reports success after a write the disk cut short and puts the cut
-    // file in place, so the flush is checked first.
-    else if (!f.flush())
-        reason = qt_error_string(errno);
-    else if (!f.commit())
-        reason = f.errorString();
-    if (!reason.isEmpty())
-        throw KinetraError(QStringLiteral("Could not write the settings file %1: %2").arg(path, reason));
+    WriteFileAtomically(path, contents(), QStringLiteral("settings file"));
 }

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "shell/atomicfile.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
@@ -8,8 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <cerrno>
 
 namespace {
 const QString Setup = QStringLiteral("Setup");
@@ -35,13 +34,9 @@ void applyOverride(const QString &record, int16_t &field)
     }
 }
 
-KinetraError recordFileError(const QString &path, const QString &reason)
-{
-    return KinetraError(QStringLiteral("Could not write the record file %1: %2").arg(path, reason));
-}
+const QString RecordFileWhat = QStringLiteral("record file");
 
-// Writes the whole new file; the old one stays in place until commit().
-void writeNewRecordFile(QSaveFile &f, const std::array<QString, 65> &records)
+QByteArray recordFileContents(const std::array<QString, 65> &records)
 {
     QByteArray out;
     out.reserve(RecordsWritten * RecordSize);
@@ -51,12 +46,7 @@ void writeNewRecordFile(QSaveFile &f, const std::array<QString, 65> &records)
         Encrypt2(record, DATA_KEY);
         out += record;
     }
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
-        throw recordFileError(f.fileName(), f.errorString());
-    // Qt's commit() reports success after a write the disk cut short and puts the cut
-    // file in place, so the flush is checked here.
-    if (!f.flush())
-        throw recordFileError(f.fileName(), qt_error_string(errno));
+    return out;
 }
 } // namespace
 
@@ -95,10 +85,7 @@ std::array<QString, 65> ReadRecordFile(const QString &path, int *count)
 
 void WriteRecordFile(const QString &path, const std::array<QString, 65> &records)
 {
-    QSaveFile f(path);
-    writeNewRecordFile(f, records);
-    if (!f.commit())
-        throw recordFileError(f.fileName(), f.errorString());
+    WriteFileAtomically(path, recordFileContents(records), RecordFileWhat);
 }
 
 void LoadSettings()
@@ -139,11 +126,12 @@ void SaveSettings(const SettingsRecord &settings)
     ini.setValue(Setup, QStringLiteral("Sound"), yesNo(settings.Sound));
     ini.setValue(Setup, QStringLiteral("Warning"), yesNo(settings.Warning));
     ini.setValue(Setup, QStringLiteral("WarningSound"), yesNo(settings.WarningSound));
-    // Both files are written out before either replaces its old version, so that a save
-    // that fails leaves both as they were.
-    QSaveFile records(RecordFileWritePath());
-    writeNewRecordFile(records, DataRecords);
+    // The new record file is written out before the settings file is replaced, so a save
+    // that fails in either write leaves both files as they were. Only the record file's
+    // rename comes after the settings file is replaced: should it fail, the new settings
+    // file stands beside the old record file.
+    AtomicFile records(RecordFileWritePath(), RecordFileWhat);
+    records.write(recordFileContents(DataRecords));
     ini.save(IniPath);
-    if (!records.commit())
-        throw recordFileError(records.fileName(), records.errorString());
+    records.commit();
 }

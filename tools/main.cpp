@@ -1,6 +1,7 @@
 // kinetra-pack: builds, packs, inspects and extracts exercise files, writes
 // record files and draws contact sheets and the form pictures.
 #include "content/stretchfile.h"
+#include "shell/atomicfile.h"
 #include "shell/error.h"
 #include "shell/settings.h"
 #include "tools/exercisesource.h"
@@ -13,7 +14,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -80,13 +80,6 @@ QByteArray readFile(const QString &path, const QString &what)
     return f.readAll();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw KinetraError(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
-}
-
 void savePicture(const QImage &image, const QString &path)
 {
     QByteArray bytes;
@@ -94,7 +87,7 @@ void savePicture(const QImage &image, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw KinetraError(QStringLiteral("Cannot encode the picture %1").arg(path));
-    writeFile(path, bytes);
+    WriteFileAtomically(path, bytes, QStringLiteral("picture"));
 }
 
 struct Animation
@@ -147,7 +140,9 @@ int build(const QStringList &args)
     // Check the texts before the slow drawing.
     EncodeStretchHead(source.title, source.instructions, int16_t(source.playback), float(source.seconds));
     const QByteArray gif = RenderAnimation(source);
-    writeFile(args[1], stretchFile(source.title, source.instructions, source.playback, source.seconds, gif));
+    WriteFileAtomically(args[1],
+                        stretchFile(source.title, source.instructions, source.playback, source.seconds, gif),
+                        QStringLiteral("exercise file"));
     return 0;
 }
 
@@ -213,7 +208,8 @@ int pack(const QStringList &args)
         throw KinetraError(
             QStringLiteral("The animation %1 is not a picture or animation the player can show.")
                 .arg(animation));
-    writeFile(output, stretchFile(title, instructions, speed, showSeconds, anim));
+    WriteFileAtomically(output, stretchFile(title, instructions, speed, showSeconds, anim),
+                        QStringLiteral("exercise file"));
     return 0;
 }
 
@@ -257,7 +253,7 @@ int extract(const QStringList &args)
                 .arg(args[0])
                 .arg(bytes.size())
                 .arg(HeadLength));
-    writeFile(args[1], bytes.mid(HeadLength));
+    WriteFileAtomically(args[1], bytes.mid(HeadLength), QStringLiteral("animation"));
     return 0;
 }
 

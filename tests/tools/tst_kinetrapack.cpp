@@ -1,6 +1,7 @@
 // The authoring tool and the bundled content it builds.
 #include "content/catalogue.h"
 #include "content/stretchfile.h"
+#include "diskfull.h"
 #include "files.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
@@ -8,10 +9,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QMovie>
 #include <QProcess>
 #include <QRegularExpression>
@@ -53,6 +56,18 @@ QString sourceTitle(int number)
                                           QRegularExpression::MultilineOption);
     return title.match(QString::fromUtf8(readFile(dir.filePath(sources.first())))).captured(1).trimmed();
 }
+
+// Every file under dir with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(file, readFile(file));
+    }
+    return files;
+}
 } // namespace
 
 class TestKinetraPack : public QObject
@@ -69,6 +84,8 @@ private slots:
     void refusedWithoutOutput_data();
     void refusedWithoutOutput();
     void failedPackKeepsTheOldFile();
+    void fullDiskLeavesNoPartialFile_data();
+    void fullDiskLeavesNoPartialFile();
     void recordsRoundTrip();
     void buildFromSource();
     void contactSheet();
@@ -280,6 +297,86 @@ void TestKinetraPack::failedPackKeepsTheOldFile()
                         QStringLiteral("30"), QStringLiteral("--animation"), m_gif, out});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(readFile(out), QByteArray("the exercise that was here"));
+}
+
+void TestKinetraPack::fullDiskLeavesNoPartialFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("what"); // how the message names the file
+    QTest::addColumn<bool>("earlier"); // an earlier file in the output's place
+
+    for (bool earlier : {false, true}) {
+        const char *outcome = earlier ? "keeps the earlier file" : "leaves no file";
+        QTest::addRow("pack onto a full disk %s", outcome) << "pack"
+                                                           << "exercise file" << earlier;
+        QTest::addRow("build onto a full disk %s", outcome) << "build"
+                                                            << "exercise file" << earlier;
+        QTest::addRow("extract onto a full disk %s", outcome) << "extract"
+                                                              << "animation" << earlier;
+        QTest::addRow("records onto a full disk %s", outcome) << "records"
+                                                              << "record file" << earlier;
+        QTest::addRow("sheet onto a full disk %s", outcome) << "sheet"
+                                                            << "picture" << earlier;
+    }
+    QTest::newRow("pictures onto a full disk leave no picture") << "pictures"
+                                                                << "picture" << false;
+}
+
+void TestKinetraPack::fullDiskLeavesNoPartialFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, what);
+    QFETCH(bool, earlier);
+
+    QTemporaryDir work(path(QStringLiteral("full-XXXXXX")));
+    QVERIFY(work.isValid());
+    const auto in = [&](const char *name) { return work.filePath(QLatin1String(name)); };
+    QString out = in("OUT.DAT");
+    QStringList args{command};
+    if (command == QLatin1String("pack")) {
+        // A small picture: the whole file fits Qt's write buffer, whose failure only the
+        // flush shows (extract's animation is written past the buffer).
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(in("small.png")));
+        writeFile(in("steps.txt"), "Roll the shoulders.\n");
+        args << QStringLiteral("--title") << QStringLiteral("Roll") << QStringLiteral("--instructions")
+             << in("steps.txt") << QStringLiteral("--seconds") << QStringLiteral("20")
+             << QStringLiteral("--animation") << in("small.png") << out;
+    } else if (command == QLatin1String("build")) {
+        writeFile(in("nod.txt"), "[exercise]\ntitle = Nod\nseconds = 20\n\n[instructions]\nNod.\n\n"
+                                 "[pose down]\nneck = 30\n\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
+        args << in("nod.txt") << out;
+    } else if (command == QLatin1String("extract")) {
+        out = in("OUT.gif");
+        args << programFile(QStringLiteral("KINTRA01.DAT")) << out;
+    } else if (command == QLatin1String("records")) {
+        writeFile(in("records.txt"), "Publisher\nStreet\nTown\n");
+        args << in("records.txt") << out;
+    } else if (command == QLatin1String("sheet")) {
+        out = in("sheet.png");
+        args << out << QStringLiteral(KINETRA_PROGRAM_DIR);
+    } else {
+        out = in("pictures");
+        args << out;
+    }
+    if (earlier)
+        writeFile(out, "the file that was here");
+    const QMap<QString, QByteArray> before = filesUnder(work.path());
+
+    Run r;
+    {
+        // Below the smallest file any command writes; kinetra-pack inherits the limit.
+        const DiskFull full(256);
+        QVERIFY(full.active());
+        r = pack(args);
+    }
+    QCOMPARE(r.exitCode, 1);
+    const QString message = QStringLiteral("kinetra-pack: Could not write the %1 %2").arg(what, out);
+    QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1String(": File too large")), qPrintable(r.err));
+    // The earlier file as it was, or none, and nothing half-written beside it.
+    QCOMPARE(filesUnder(work.path()), before);
 }
 
 void TestKinetraPack::recordsRoundTrip()

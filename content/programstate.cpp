@@ -16,7 +16,6 @@ void ResetProgramState()
     BaseTime = 0;
     NextTimerArmed = false;
     PrevActiveWindow = 0;
-    ManualStep = false;
     StretchesShown = 0;
     IniPath.clear();
     ProgramDir.clear();

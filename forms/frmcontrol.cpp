@@ -3,7 +3,6 @@
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 #include "forms/formparts.h"
-#include "forms/formsglobals.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
 #include "shell/timercontrol.h"

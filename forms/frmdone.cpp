@@ -4,7 +4,6 @@
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 #include "forms/formparts.h"
-#include "forms/formsglobals.h"
 #include "shell/globals.h"
 #include "shell/numbers.h"
 #include "shell/settings.h"

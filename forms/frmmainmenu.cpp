@@ -1,6 +1,5 @@
 #include "forms/frmmainmenu.h"
 
-#include "content/catalogue.h"
 #include "controls/activationhook.h"
 #include "controls/animationplayer.h"
 #include "controls/frame3d.h"
@@ -9,7 +8,6 @@
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 #include "forms/formparts.h"
-#include "forms/formsglobals.h"
 #include "forms/frmcontrol.h"
 #include "forms/frmdone.h"
 #include "forms/frmoptions.h"
@@ -18,7 +16,6 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
-#include "shell/settings.h"
 #include "shell/timercontrol.h"
 
 #include <QApplication>
@@ -26,10 +23,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-constexpr float DebugShowSeconds = 5.0f;
-} // namespace
 
 frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -90,9 +83,8 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     QWidget::setTabOrder(cmdHelp, cmdPrev);
     QWidget::setTabOrder(cmdPrev, cmdNext);
 
-    tmrNext = new TimerControl(this);
-    tmrNext->setObjectName(QStringLiteral("tmrNext"));
-    tmrNext->setInterval(250);
+    session = new BreakSession(*this, *this, m_services, this);
+    tmrNext = session->tmrNext;
     schedule = new BreakSchedule(*this, m_services, this);
     tmrPop = schedule->tmrPop;
     MsgBlaster1 = new ActivationHook(this);
@@ -104,7 +96,7 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     connect(cmdQuit, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { Options(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { Help(); }); });
-    connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { PacingTick(); }); });
+    connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { session->PacingTick(); }); });
     connect(MsgBlaster1, &ActivationHook::message, this, [this](int message, int wParam) {
         Guarded([this, message, wParam] { ActivationChange(message, wParam); });
     });
@@ -118,7 +110,6 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     tmrPop->setInterval(DebugMode ? 4000 : 10000);
     setFixedSize(Twips(7995), Twips(5712));
     CenterForm(this);
-    schedule->SavedPopInterval = 0;
     MsgBlaster1->setTargetWindow(this);
     MsgBlaster1->setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
 }
@@ -186,8 +177,7 @@ void frmMainMenu::setNextTimerEnabled(bool enabled)
 
 void frmMainMenu::endSessionForMinimise()
 {
-    WaitingForEnd = false;
-    ResetAnimation(*this);
+    session->EndForMinimise();
 }
 
 void frmMainMenu::showPrompt()
@@ -204,137 +194,53 @@ void frmMainMenu::showNormalAndActivate()
     m_services.desktop->activate(handle());
 }
 
-void frmMainMenu::StartSession()
+int frmMainMenu::playProgress() const
 {
-    ResetAnimation(*this);
-    const QString file = NextStretch(+1);
-    StretchesShown = 0;
-    ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
-    tmrNext->setEnabled(true);
+    return fliAni->playProgress();
+}
+
+void frmMainMenu::waitForEvents()
+{
+    WaitForEvents();
+}
+
+void frmMainMenu::setStepButtonsEnabled(bool enabled)
+{
+    cmdNext->setEnabled(enabled);
+    cmdPrev->setEnabled(enabled);
+}
+
+bool frmMainMenu::nextButtonEnabled() const
+{
+    return cmdNext->isEnabled();
+}
+
+void frmMainMenu::showFinishedNotice()
+{
+    frmDone notice(this);
+    notice.exec();
+}
+
+void frmMainMenu::minimise()
+{
+    setWindowState(Qt::WindowMinimized);
 }
 
 void frmMainMenu::Step(int16_t direction, QPushButton *clicked)
 {
-    tmrNext->setEnabled(false);
-    cmdNext->setEnabled(false);
-    cmdPrev->setEnabled(false);
-    // The controls come back however the step ends.
-    struct Reenable
-    {
-        frmMainMenu *w;
-        ~Reenable()
-        {
-            w->tmrNext->setEnabled(true);
-            w->cmdNext->setEnabled(true);
-            w->cmdPrev->setEnabled(true);
-        }
-    };
-    {
-        Reenable reenable{this};
-        const QString file = NextStretch(direction);
-        if (!CSNULL(file)) {
-            ManualStep = true;
-            ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
-            ++StretchesShown;
-        }
-    }
-    DoEvents();
+    session->Step(direction);
     if (clicked->isVisible())
         clicked->setFocus();
 }
 
-void frmMainMenu::PacingTick()
-{
-    if (!NextTimerArmed) {
-        NextTimerArmed = true;
-        tmrNext->setEnabled(false);
-        return;
-    }
-    ManualStep = false;
-    if (LoadedStretch == 0)
-        LoadedStretch = 1;
-    // No exercise has been timed yet. Only 0 means that: after midnight the
-    // start is set back before 0, and such a stretch must still end.
-    if (AniStartTime == 0)
-        return;
-    StretchRecord &stretch = Stretches[LoadedStretch];
-    if (DebugMode)
-        stretch.ShowSeconds = DebugShowSeconds;
-    const double t = Timer(*m_services.clock);
-    if (t - AniStartTime < 0)
-        AniStartTime = t - stretch.ShowSeconds;
-    if (!(t - AniStartTime > stretch.ShowSeconds))
-        return;
-    Trace(QStringLiteral("tmrNext: done with the current animation"));
-    ++StretchesShown;
-    if (StretchesShown >= gSettings.NumStretches) {
-        if (!WaitForEndPoint())
-            return;
-        SoundBetweenStretches();
-        ResetAnimation(*this);
-        StretchesShown = 0;
-        {
-            frmDone notice(this);
-            notice.exec();
-        }
-        setWindowState(Qt::WindowMinimized);
-        tmrNext->setEnabled(false);
-    } else if (cmdNext->isEnabled()) {
-        if (!WaitForEndPoint())
-            return;
-        SoundBetweenStretches();
-        ResetAnimation(*this);
-        const QString file = NextStretch(+1);
-        if (!CSNULL(file))
-            ShowStretch(*this, *m_services.clock, gSettings.CurrentStretch, file);
-    }
-}
-
-bool frmMainMenu::WaitForEndPoint()
-{
-    WaitingForEnd = true;
-    while (fliAni->playProgress() < 5 && WaitingForEnd) {
-        WaitForEvents();
-        if (ManualStep) {
-            WaitingForEnd = false;
-            return false;
-        }
-    }
-    if (!WaitingForEnd) {
-        --StretchesShown;
-        return false;
-    }
-    WaitingForEnd = false;
-    return true;
-}
-
-void frmMainMenu::SoundBetweenStretches()
-{
-    if (gSettings.Sound == 0)
-        return;
-    if (m_services.sound->outputDevices() >= 1)
-        PlaySystemSound(*m_services.sound, QStringLiteral("SystemAsterisk"));
-    else
-        m_services.sound->beep();
-}
-
-void frmMainMenu::Pause()
-{
-    fliAni->setPlaying(false);
-    WaitingForEnd = false;
-    tmrNext->setEnabled(false);
-}
-
 void frmMainMenu::Options()
 {
-    Pause();
+    session->Pause();
     {
         frmOptions options(this);
         options.exec();
     }
-    AniStartTime = Timer(*m_services.clock);
-    fliAni->setPlaying(true);
-    tmrNext->setEnabled(true);
+    session->Resume();
 }
 
 void frmMainMenu::Help()
@@ -355,7 +261,7 @@ void frmMainMenu::ActivationChange(int message, int wParam)
         return;
     if (wParam == 0) {
         Trace(QStringLiteral("msgblaster1_message: pausing the animation"));
-        Pause();
+        session->Pause();
         return;
     }
     if (ControlLoaded || DoneLoaded || OptionsLoaded || SplashLoaded) {
@@ -364,9 +270,7 @@ void frmMainMenu::ActivationChange(int message, int wParam)
     }
     if (WindowStateCode() == 0) {
         Trace(QStringLiteral("msgblaster1_message: restarting the animation"));
-        AniStartTime = Timer(*m_services.clock);
-        fliAni->setPlaying(true);
-        tmrNext->setEnabled(true);
+        session->Resume();
     }
 }
 
@@ -388,7 +292,7 @@ void frmMainMenu::changeEvent(QEvent *event)
         const int state = WindowStateCode();
         // Only a change of state is a resize that matters; a platform repeating
         // the state it already reported changes nothing.
-        if (state != LastWindowState)
+        if (state != schedule->lastWindowState())
             Guarded([this, state] { schedule->Resize(state); });
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (cmdNext->isEnabled() && cmdNext->isVisible())
@@ -430,8 +334,7 @@ void frmMainMenu::Unload()
         Detach3D(handle());
     if (HelpOpened)
         WinHelp(this, QString(), HELP_QUIT, 0);
-    WaitingForEnd = false;
-    tmrNext->setEnabled(false);
+    session->Stop();
     tmrPop->setEnabled(false);
     if (!AniTempFile.isEmpty()) {
         ResetAnimation(*this);

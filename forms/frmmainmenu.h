@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/animation.h"
+#include "forms/breaksession.h"
 #include "forms/schedule.h"
 #include "shell/services.h"
 
@@ -15,15 +16,15 @@ class QLabel;
 class QPushButton;
 class TimerControl;
 
-class frmMainMenu : public QDialog, public IStretchView, public IScheduleHost
+class frmMainMenu : public QDialog, public IStretchView, public IScheduleHost, public ISessionHost
 {
     Q_OBJECT
 public:
     explicit frmMainMenu(const Services &services, QWidget *parent = nullptr);
     ~frmMainMenu() override;
 
-    void StartSession();
-    void Pause();
+    void StartSession() { session->StartSession(); }
+    void Pause() { session->Pause(); }
     // The program gained (wParam non-zero) or lost the activation.
     void ActivationChange(int message, int wParam);
     // A second copy of the program was started: come to the front, and begin a
@@ -46,12 +47,11 @@ public:
     QPushButton *cmdHelp;
     QPushButton *cmdPrev;
     QPushButton *cmdNext;
+    BreakSession *session;
     TimerControl *tmrNext;
     ActivationHook *MsgBlaster1;
     BreakSchedule *schedule;
     TimerControl *tmrPop;
-
-    bool WaitingForEnd = false;
 
 signals:
     // The window has unloaded: the program ends.
@@ -74,6 +74,14 @@ public:
     void showNormalAndActivate() override;
     WindowHandle handle() const override;
 
+    // ISessionHost
+    int playProgress() const override;
+    void waitForEvents() override;
+    void setStepButtonsEnabled(bool enabled) override;
+    bool nextButtonEnabled() const override;
+    void showFinishedNotice() override;
+    void minimise() override;
+
 protected:
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -83,9 +91,6 @@ protected:
 
 private:
     void Step(int16_t direction, QPushButton *button);
-    void PacingTick();
-    bool WaitForEndPoint();
-    void SoundBetweenStretches();
     void Options();
     void Help();
     void Unload();

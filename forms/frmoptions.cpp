@@ -9,7 +9,6 @@
 #include "controls/windowroutines.h"
 #include "forms/fieldrules.h"
 #include "forms/formparts.h"
-#include "forms/formsglobals.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/settings.h"

@@ -2,7 +2,6 @@
 
 #include "content/answerlog.h"
 #include "controls/messagebox.h"
-#include "forms/formsglobals.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/numbers.h"

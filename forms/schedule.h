@@ -6,6 +6,7 @@
 #include "shell/timercontrol.h"
 
 #include <QObject>
+#include <cstdint>
 
 // What the schedule needs of the main window.
 class IScheduleHost
@@ -34,8 +35,11 @@ public:
     // A tick of tmrPop.
     void Tick();
 
+    int16_t minutesToBreak() const { return MinutesToBreak; }
+    int16_t lastWindowState() const { return LastWindowState; }
+    int savedPopInterval() const { return SavedPopInterval; }
+
     TimerControl *const tmrPop;
-    int SavedPopInterval = 0; // the normal interval while a one-off focus-restore tick is armed
 
 private:
     void RaisePrompt();
@@ -43,4 +47,7 @@ private:
 
     IScheduleHost &m_host;
     Services m_services;
+    int16_t MinutesToBreak = 0;
+    int16_t LastWindowState = 0; // 0 normal, 1 minimised, 2 maximised
+    int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
 };

@@ -22,7 +22,6 @@ inline int16_t BaseDay = 0;
 inline int32_t BaseTime = 0;
 inline bool NextTimerArmed = false;
 inline WindowHandle PrevActiveWindow = 0;
-inline bool ManualStep = false;
 inline int16_t StretchesShown = 0;
 inline QString IniPath;
 

@@ -7,7 +7,6 @@
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "controls/windowroutines.h"
-#include "forms/formsglobals.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
 #include "shell/numbers.h"

@@ -12,7 +12,6 @@
 #include "controls/animationplayer.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "forms/formsglobals.h"
 #include "forms/frmmainmenu.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
@@ -160,8 +159,6 @@ public:
     {
         ResetProgramState();
         NextTimerArmed = true;
-        LastWindowState = 0;
-        MinutesToBreak = 0;
         ProgramDir = programDir;
         WriteDir = ChooseWriteDir(programDir);
         IniPath = QDir(configDir).filePath(INI_NAME);

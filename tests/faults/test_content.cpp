@@ -72,7 +72,7 @@ private:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         MinimiseThenRestore(w);
-        QCOMPARE(LastWindowState, 0);
+        QCOMPARE(w->schedule->lastWindowState(), 0);
     }
 
 private slots:
@@ -205,7 +205,7 @@ private slots:
                 QVERIFY(!w->tmrNext->isInTick());
             }
             QCOMPARE(LoadedStretch, 2);
-            QVERIFY(!w->WaitingForEnd);
+            QVERIFY(!w->session->waitingForEnd());
             QTest::mouseClick(w->cmdNext, Qt::LeftButton);
             QCOMPARE(LoadedStretch, 3);
             QTest::mouseClick(w->cmdPrev, Qt::LeftButton);

@@ -130,9 +130,9 @@ private:
     {
         // The platform's own report of each change is let in before the next one.
         SetWindowState(w, Qt::WindowMinimized);
-        QCOMPARE(LastWindowState, 1);
+        QCOMPARE(w->schedule->lastWindowState(), 1);
         SetWindowState(w, Qt::WindowNoState);
-        QCOMPARE(LastWindowState, 0);
+        QCOMPARE(w->schedule->lastWindowState(), 0);
     }
 
     // The options dialog with the minutes changed and OK pressed.
@@ -311,7 +311,7 @@ private slots:
                  QStringLiteral("Cannot write to the answer log %1: No space left on device")
                      .arg(AnswerLogPath()));
         // The answer still counts: the next break comes in five minutes.
-        QCOMPARE(MinutesToBreak, 5);
+        QCOMPARE(w->schedule->minutesToBreak(), 5);
         QVERIFY(w->tmrPop->isEnabled());
 
         QCOMPARE(FileBytes(IniPath), ini);

@@ -28,7 +28,7 @@ private:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         SetWindowState(w, Qt::WindowMinimized);
-        QCOMPARE(LastWindowState, 1);
+        QCOMPARE(w->schedule->lastWindowState(), 1);
         QVERIFY(w->tmrPop->isEnabled());
     }
 
@@ -90,7 +90,7 @@ private slots:
         f.clock.set(base.addDays(-1));
         SetWindowState(w, Qt::WindowNoState);
         SetWindowState(w, Qt::WindowMinimized);
-        QCOMPARE(LastWindowState, 1);
+        QCOMPARE(w->schedule->lastWindowState(), 1);
         f.clock.advanceSeconds(45 * 60 + 1);
         QVERIFY(tick());
         QTRY_COMPARE(w->WindowStateCode(), 0);
@@ -108,7 +108,7 @@ private slots:
         m_answer = 3;
         f.clock.set(base.addDays(7));
         QVERIFY(tick());
-        QCOMPARE(MinutesToBreak, 1);
+        QCOMPARE(w->schedule->minutesToBreak(), 1);
         // The delay is measured from the answer, on the new day.
         f.clock.advanceSeconds(60);
         QVERIFY(!tick());

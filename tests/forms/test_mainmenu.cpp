@@ -6,7 +6,6 @@
 #include "controls/twips.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "forms/formsglobals.h"
 #include "forms/frmmainmenu.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -52,9 +51,9 @@ private:
     void startSessionByRestore()
     {
         SetWindowState(w, Qt::WindowMinimized);
-        QCOMPARE(LastWindowState, 1);
+        QCOMPARE(w->schedule->lastWindowState(), 1);
         SetWindowState(w, Qt::WindowNoState);
-        QCOMPARE(LastWindowState, 0);
+        QCOMPARE(w->schedule->lastWindowState(), 0);
         QVERIFY(w->tmrNext->isEnabled());
     }
 
@@ -83,7 +82,6 @@ private slots:
         QVERIFY(m_program.isValid());
         UseFreshProgramDir(m_program.path());
         NextTimerArmed = true;
-        LastWindowState = 0;
         gSettings.Warning = FlagFalse;
         gSettings.Sound = FlagFalse;
         m_sound = FakeSound();
@@ -214,10 +212,10 @@ private slots:
         bool pausedDuringWait = false;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
-            if (w->WaitingForEnd && countDuringWait < 0) {
+            if (w->session->waitingForEnd() && countDuringWait < 0) {
                 countDuringWait = StretchesShown;
                 w->ActivationChange(0x1C, 0);
-                pausedDuringWait = !w->fliAni->playing() && !w->tmrNext->isEnabled() && !w->WaitingForEnd;
+                pausedDuringWait = !w->fliAni->playing() && !w->tmrNext->isEnabled() && !w->session->waitingForEnd();
             }
         });
         probe.start(20);

@@ -2,7 +2,6 @@
 #include "content/answerlog.h"
 #include "content/programstate.h"
 #include "fakes.h"
-#include "forms/formsglobals.h"
 #include "forms/schedule.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -85,8 +84,6 @@ private slots:
     void init()
     {
         ResetProgramState();
-        LastWindowState = 0;
-        MinutesToBreak = 0;
         gSettings.Warning = FlagFalse;
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath(LOG_FILE));
@@ -110,7 +107,7 @@ private slots:
         QCOMPARE(m_host->sessionEnds, 1);
         QCOMPARE(BaseTime, 10 * 3600);
         QVERIFY(BaseDay > 0);
-        QCOMPARE(MinutesToBreak, gSettings.Interval);
+        QCOMPARE(m_schedule->minutesToBreak(), gSettings.Interval);
         QVERIFY(m_schedule->tmrPop->isEnabled());
         QCOMPARE(m_schedule->tmrPop->interval(), 10000);
         QVERIFY(!m_host->nextTimer);
@@ -161,7 +158,7 @@ private slots:
         m_clock.set(at(0, 10, 31, 15));
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 1);
-        QCOMPARE(MinutesToBreak, minutes);
+        QCOMPARE(m_schedule->minutesToBreak(), minutes);
         QCOMPARE(BaseTime, 10 * 3600 + 31 * 60 + 15);
         QCOMPARE(PrevActiveWindow, WindowHandle(0));
         QVERIFY(m_schedule->tmrPop->isEnabled());
@@ -219,7 +216,7 @@ private slots:
         m_schedule->Resize(0);
         m_schedule->Resize(1);
         QCOMPARE(m_schedule->tmrPop->interval(), 10000);
-        QCOMPARE(m_schedule->SavedPopInterval, 0);
+        QCOMPARE(m_schedule->savedPopInterval(), 0);
         QVERIFY(m_desktop.activated.isEmpty());
     }
 

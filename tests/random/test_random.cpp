@@ -14,7 +14,6 @@
 #include "controls/numericfield.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "forms/formsglobals.h"
 #include "forms/frmcontrol.h"
 #include "forms/frmdone.h"
 #include "forms/frmmainmenu.h"
@@ -291,7 +290,7 @@ private:
 
     void answerOpenModal()
     {
-        if (w && w->WaitingForEnd)
+        if (w && w->session->waitingForEnd())
             ++m_endPointWaits;
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible())
@@ -319,7 +318,7 @@ private:
                 w->setWindowState(Qt::WindowNoState);
             } else if (w->tmrPop->isEnabled()) {
                 note(QStringLiteral("break due, tmrPop tick"));
-                m_clock.advanceSeconds(qint64(std::max<int>(MinutesToBreak, 0)) * 60 + 1);
+                m_clock.advanceSeconds(qint64(std::max<int>(w->schedule->minutesToBreak(), 0)) * 60 + 1);
                 w->schedule->Tick();
             }
             QCoreApplication::processEvents();
@@ -436,8 +435,6 @@ private slots:
 
         const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
         ResetProgramState();
-        LastWindowState = 0;
-        MinutesToBreak = 0;
         ProgramDir = WriteDir = m_program.path();
         IniPath = QDir(config).filePath(INI_NAME);
         QFile::remove(IniPath);

@@ -1,0 +1,152 @@
+#include "forms/breaksession.h"
+
+#include "content/catalogue.h"
+#include "shell/events.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/routines.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr float DebugShowSeconds = 5.0f;
+} // namespace
+
+BreakSession::BreakSession(ISessionHost &host, IStretchView &view, const Services &services, QObject *parent)
+    : QObject(parent), tmrNext(new TimerControl(this)), m_host(host), m_view(view), m_services(services)
+{
+    tmrNext->setObjectName(QStringLiteral("tmrNext"));
+    tmrNext->setInterval(250);
+}
+
+void BreakSession::StartSession()
+{
+    ResetAnimation(m_view);
+    const QString file = NextStretch(+1);
+    StretchesShown = 0;
+    ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
+    tmrNext->setEnabled(true);
+}
+
+void BreakSession::Step(int16_t direction)
+{
+    tmrNext->setEnabled(false);
+    m_host.setStepButtonsEnabled(false);
+    // The controls come back however the step ends.
+    struct Reenable
+    {
+        BreakSession *s;
+        ~Reenable()
+        {
+            s->tmrNext->setEnabled(true);
+            s->m_host.setStepButtonsEnabled(true);
+        }
+    };
+    {
+        Reenable reenable{this};
+        const QString file = NextStretch(direction);
+        if (!CSNULL(file)) {
+            ManualStep = true;
+            ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
+            ++StretchesShown;
+        }
+    }
+    DoEvents();
+}
+
+void BreakSession::PacingTick()
+{
+    if (!NextTimerArmed) {
+        NextTimerArmed = true;
+        tmrNext->setEnabled(false);
+        return;
+    }
+    ManualStep = false;
+    if (LoadedStretch == 0)
+        LoadedStretch = 1;
+    // No exercise has been timed yet. Only 0 means that: after midnight the
+    // start is set back before 0, and such a stretch must still end.
+    if (AniStartTime == 0)
+        return;
+    StretchRecord &stretch = Stretches[LoadedStretch];
+    if (DebugMode)
+        stretch.ShowSeconds = DebugShowSeconds;
+    const double t = Timer(*m_services.clock);
+    if (t - AniStartTime < 0)
+        AniStartTime = t - stretch.ShowSeconds;
+    if (!(t - AniStartTime > stretch.ShowSeconds))
+        return;
+    Trace(QStringLiteral("tmrNext: done with the current animation"));
+    ++StretchesShown;
+    if (StretchesShown >= gSettings.NumStretches) {
+        if (!WaitForEndPoint())
+            return;
+        SoundBetweenStretches();
+        ResetAnimation(m_view);
+        StretchesShown = 0;
+        m_host.showFinishedNotice();
+        m_host.minimise();
+        tmrNext->setEnabled(false);
+    } else if (m_host.nextButtonEnabled()) {
+        if (!WaitForEndPoint())
+            return;
+        SoundBetweenStretches();
+        ResetAnimation(m_view);
+        const QString file = NextStretch(+1);
+        if (!CSNULL(file))
+            ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
+    }
+}
+
+bool BreakSession::WaitForEndPoint()
+{
+    WaitingForEnd = true;
+    while (m_host.playProgress() < 5 && WaitingForEnd) {
+        m_host.waitForEvents();
+        if (ManualStep) {
+            WaitingForEnd = false;
+            return false;
+        }
+    }
+    if (!WaitingForEnd) {
+        --StretchesShown;
+        return false;
+    }
+    WaitingForEnd = false;
+    return true;
+}
+
+void BreakSession::SoundBetweenStretches()
+{
+    if (gSettings.Sound == 0)
+        return;
+    if (m_services.sound->outputDevices() >= 1)
+        PlaySystemSound(*m_services.sound, QStringLiteral("SystemAsterisk"));
+    else
+        m_services.sound->beep();
+}
+
+void BreakSession::Pause()
+{
+    m_view.setPlaying(false);
+    WaitingForEnd = false;
+    tmrNext->setEnabled(false);
+}
+
+void BreakSession::Resume()
+{
+    AniStartTime = Timer(*m_services.clock);
+    m_view.setPlaying(true);
+    tmrNext->setEnabled(true);
+}
+
+void BreakSession::EndForMinimise()
+{
+    WaitingForEnd = false;
+    ResetAnimation(m_view);
+}
+
+void BreakSession::Stop()
+{
+    WaitingForEnd = false;
+    tmrNext->setEnabled(false);
+}

@@ -1,0 +1,63 @@
+// The session: while the main window is shown normally, tmrNext paces one
+// exercise after another, and the step buttons move through them by hand.
+#pragma once
+
+#include "content/animation.h"
+#include "shell/services.h"
+#include "shell/timercontrol.h"
+
+#include <QObject>
+#include <cstdint>
+
+// What the session needs of the main window.
+class ISessionHost
+{
+public:
+    virtual ~ISessionHost() = default;
+    // The player's position in its loop: 0 to 4, 5 at the end point.
+    virtual int playProgress() const = 0;
+    // Lets events run, sleeping until one arrives; the end-point wait's one step.
+    virtual void waitForEvents() = 0;
+    virtual void setStepButtonsEnabled(bool enabled) = 0;
+    virtual bool nextButtonEnabled() const = 0;
+    // Shows the finished notice modally.
+    virtual void showFinishedNotice() = 0;
+    virtual void minimise() = 0;
+};
+
+class BreakSession : public QObject
+{
+    Q_OBJECT
+public:
+    BreakSession(ISessionHost &host, IStretchView &view, const Services &services, QObject *parent = nullptr);
+
+    void StartSession();
+    // Next (+1) or Previous (-1): shows another exercise, which counts as one of the break.
+    void Step(int16_t direction);
+    // A tick of tmrNext.
+    void PacingTick();
+    void Pause();
+    // After a pause the current exercise is timed again from now.
+    void Resume();
+    // Minimising ends a session: the end-point wait is broken off and the player emptied.
+    void EndForMinimise();
+    // The window unloads: the end-point wait is broken off and tmrNext stops.
+    void Stop();
+
+    bool waitingForEnd() const { return WaitingForEnd; }
+    bool manualStep() const { return ManualStep; }
+
+    TimerControl *const tmrNext;
+
+private:
+    bool WaitForEndPoint();
+    void SoundBetweenStretches();
+
+    ISessionHost &m_host;
+    IStretchView &m_view;
+    Services m_services;
+    // Anything that pauses the session clears it; a waiting tick then ends at once.
+    bool WaitingForEnd = false;
+    // Set when a step showed another exercise; cleared at the start of every pacing tick.
+    bool ManualStep = false;
+};

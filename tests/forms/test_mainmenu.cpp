@@ -1,4 +1,6 @@
-// The main window and its session: pacing, stepping, pausing, ending and unloading.
+// The main window: its controls, focus, the wiring of its buttons, timer and
+// activation to the session, ending and unloading. The pacing itself is
+// tested tick by tick in test_session.
 #include "content/animation.h"
 #include "content/catalogue.h"
 #include "controls/animationplayer.h"
@@ -34,10 +36,10 @@ private:
 
     Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
 
-    void makeWindow(int stretches = 3, int16_t playback = 100, float seconds = 20.0f)
+    void makeWindow()
     {
-        for (int i = 1; i <= stretches; ++i)
-            QVERIFY(!WriteExercise(m_program.path(), i, playback, seconds).isEmpty());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(m_program.path(), i).isEmpty());
         LoadStretchList();
         w = new frmMainMenu(services());
         w->show();
@@ -141,13 +143,43 @@ private slots:
         QCOMPARE(w->WindowStateCode(), 1);
     }
 
-    void aBreakOfOneEndsAfterTheFirstStretch()
+    void theStepButtonsStepTheSession_data()
     {
-        gSettings.NumStretches = 1;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Next, round past the end") << "cmdNext" << 3 << 1;
+        QTest::newRow("Previous, round past the start") << "cmdPrev" << 1 << 3;
+    }
+    void theStepButtonsStepTheSession()
+    {
+        QFETCH(QString, button);
         makeWindow();
         startSessionByRestore();
+        auto *b = w->findChild<QPushButton *>(button);
+        QVERIFY(b);
         QCOMPARE(LoadedStretch, 2);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTEST(int(LoadedStretch), "first");
+        QCOMPARE(w->lblTitle->text(), QStringLiteral("Exercise %1").arg(LoadedStretch));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTEST(int(LoadedStretch), "second");
+        QCOMPARE(StretchesShown, 2);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
+        QVERIFY(w->cmdNext->isEnabled() && w->cmdPrev->isEnabled());
+        QVERIFY(w->tmrNext->isEnabled());
+        QVERIFY(b->hasFocus() || !w->isActiveWindow());
+    }
+
+    void theTimerPacesTheSessionToTheNotice()
+    {
+        gSettings.NumStretches = 2;
+        makeWindow();
+        startSessionByRestore();
         QCOMPARE(w->lblTitle->text(), QStringLiteral("Exercise 2"));
+        m_clock.advanceSeconds(21);
+        QTRY_COMPARE(LoadedStretch, 3);
+        QCOMPARE(w->lblTitle->text(), QStringLiteral("Exercise 3"));
         QVERIFY(w->fliAni->playing());
         m_clock.advanceSeconds(21);
         QVERIFY(closeModal("frmDone"));
@@ -158,82 +190,20 @@ private slots:
         QCOMPARE(LoadedStretch, 0);
     }
 
-    void stretchesFollowOneAnother()
-    {
-        gSettings.Sound = FlagTrue;
-        makeWindow();
-        startSessionByRestore();
-        QCOMPARE(gSettings.CurrentStretch, 2);
-        m_clock.advanceSeconds(21);
-        QTRY_COMPARE(LoadedStretch, 3);
-        QCOMPARE(StretchesShown, 1);
-        QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemAsterisk")});
-        QCOMPARE(TemporaryAnimationFiles().size(), 1);
-    }
-
-    void nextThreeTimesInABreakOfThree()
+    void anActivationChangePausesAndResumesTheSession()
     {
         makeWindow();
         startSessionByRestore();
-        for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-        QCOMPARE(StretchesShown, 3);
-        QCOMPARE(TemporaryAnimationFiles().size(), 1);
-        // The break ends only when a stretch's time is next found up.
-        QTest::qWait(300);
-        QVERIFY(!DoneLoaded);
-        QCOMPARE(w->WindowStateCode(), 0);
-        m_clock.advanceSeconds(21);
-        QVERIFY(closeModal("frmDone"));
-        QTRY_COMPARE(w->WindowStateCode(), 1);
-    }
-
-    void previousStepsBack()
-    {
-        makeWindow();
-        startSessionByRestore();
-        QCOMPARE(LoadedStretch, 2);
-        QTest::mouseClick(w->cmdPrev, Qt::LeftButton);
-        QCOMPARE(LoadedStretch, 1);
-        QTest::mouseClick(w->cmdPrev, Qt::LeftButton);
-        QCOMPARE(LoadedStretch, 3);
-        QVERIFY(w->cmdPrev->hasFocus() || !w->isActiveWindow());
-    }
-
-    void aDeactivationDuringTheEndPointWaitStartsTheStretchOver()
-    {
-        // A slow animation: one loop takes about two seconds, so the wait is seen.
-        makeWindow(3, 10);
-        startSessionByRestore();
-        // Time up early in the animation's loop, so that its end is still to come.
-        QTRY_COMPARE(w->fliAni->currentFrame(), 0);
-        // The wait runs nested inside the pacing tick: a timer acts from within it.
-        int countDuringWait = -1;
-        bool pausedDuringWait = false;
-        QTimer probe;
-        connect(&probe, &QTimer::timeout, this, [&] {
-            if (w->session->waitingForEnd() && countDuringWait < 0) {
-                countDuringWait = StretchesShown;
-                w->ActivationChange(0x1C, 0);
-                pausedDuringWait = !w->fliAni->playing() && !w->tmrNext->isEnabled() && !w->session->waitingForEnd();
-            }
-        });
-        probe.start(20);
-        m_clock.advanceSeconds(21);
-        QTRY_COMPARE(countDuringWait, 1);
-        QVERIFY(pausedDuringWait);
-        QTRY_COMPARE(StretchesShown, 0);
-        QCOMPARE(LoadedStretch, 2);
-
+        w->ActivationChange(0x1C, 0);
+        QVERIFY(!w->fliAni->playing());
+        QVERIFY(!w->tmrNext->isEnabled());
+        QVERIFY(!w->session->waitingForEnd());
         m_clock.advanceSeconds(5);
         w->ActivationChange(0x1C, 1);
         QVERIFY(w->fliAni->playing());
         QVERIFY(w->tmrNext->isEnabled());
         QCOMPARE(AniStartTime, Timer(m_clock));
-        // The same stretch is timed from zero again.
-        QTest::qWait(300);
         QCOMPARE(LoadedStretch, 2);
-        QCOMPARE(StretchesShown, 0);
     }
 
     void reactivationWithAnotherFormOpenDoesNotRestart_data()
@@ -256,31 +226,6 @@ private slots:
         *flags[which] = false;
         QVERIFY(!w->fliAni->playing());
         QVERIFY(!w->tmrNext->isEnabled());
-    }
-
-    void aRunThatBeganByWaitingOnlyArmsOnTheFirstTick()
-    {
-        NextTimerArmed = false;
-        makeWindow();
-        SetWindowState(w, Qt::WindowMinimized);
-        w->tmrNext->setEnabled(true);
-        QTRY_VERIFY(NextTimerArmed);
-        QVERIFY(!w->tmrNext->isEnabled());
-        QCOMPARE(LoadedStretch, 0);
-        QVERIFY(TemporaryAnimationFiles().isEmpty());
-    }
-
-    void aStretchAcrossMidnightEndsOnTheTickAfterTheReset()
-    {
-        makeWindow();
-        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 55)));
-        startSessionByRestore();
-        QCOMPARE(AniStartTime, 86395.0);
-        m_clock.set(QDateTime(QDate(2026, 3, 3), QTime(0, 0, 3)));
-        QTRY_COMPARE(AniStartTime, 3.0 - 20.0);
-        QCOMPARE(LoadedStretch, 2);
-        m_clock.advanceMs(500);
-        QTRY_COMPARE(LoadedStretch, 3);
     }
 
     void closingTheWindowIsExitAndLeavesNoTemporaryFile_data()

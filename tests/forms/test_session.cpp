@@ -1,0 +1,409 @@
+// The session driven tick by tick with a fake clock, a fake player and a fake
+// main window that hands its minimises and restores to the real break schedule.
+#include "content/animation.h"
+#include "content/catalogue.h"
+#include "exercisefixture.h"
+#include "fakes.h"
+#include "forms/breaksession.h"
+#include "forms/schedule.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
+#include "shell/settings.h"
+#include "shell/timercontrol.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <utility>
+
+namespace {
+class FakeView final : public IStretchView
+{
+public:
+    bool playing = false;
+    QString file;
+    QString title;
+    void setPlaying(bool p) override { playing = p; }
+    void setAnimationFile(const QString &path) override { file = path; }
+    void setPlaybackParameter(int) override {}
+    void setTitle(const QString &t) override { title = t; }
+    void setInfo(const QString &) override {}
+    void takeFocus() override {}
+};
+
+// The main window in miniature, wired to the session and the schedule as the real
+// one is. Each wait for events first runs what the test put in duringWait (once),
+// then lets one fifth of the animation's loop pass, so that every wait ends.
+class FakeWindow final : public ISessionHost, public IScheduleHost
+{
+public:
+    BreakSession *session = nullptr;
+    BreakSchedule *schedule = nullptr;
+    int progress = 5;
+    std::function<void()> duringWait;
+    int waits = 0;
+    QList<int16_t> loadedDuringWaits;
+    int notices = 0;
+    int progressAtNotice = -1;
+    int state = 0; // 0 normal, 1 minimised
+    bool stepButtons = true;
+
+    // The window manager changed the state; like the window, only a change reaches the schedule.
+    void setState(int s)
+    {
+        state = s;
+        if (s != schedule->lastWindowState())
+            schedule->Resize(s);
+    }
+
+    int playProgress() const override { return progress; }
+    void waitForEvents() override
+    {
+        ++waits;
+        loadedDuringWaits << LoadedStretch;
+        if (duringWait)
+            std::exchange(duringWait, nullptr)();
+        ++progress;
+    }
+    void setStepButtonsEnabled(bool enabled) override { stepButtons = enabled; }
+    bool nextButtonEnabled() const override { return stepButtons; }
+    void showFinishedNotice() override
+    {
+        ++notices;
+        progressAtNotice = progress;
+    }
+    void minimise() override { setState(1); }
+
+    void setNextTimerEnabled(bool enabled) override { session->tmrNext->setEnabled(enabled); }
+    void endSessionForMinimise() override { session->EndForMinimise(); }
+    void startSession() override { session->StartSession(); }
+    void showPrompt() override { PromptChoice = 7; }
+    void showNormalAndActivate() override { setState(0); }
+    WindowHandle handle() const override { return 0x500; }
+};
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_program;
+    FakeClock m_clock;
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    FakeView m_view;
+    FakeWindow *m_window = nullptr;
+    BreakSession *m_session = nullptr;
+    BreakSchedule *m_schedule = nullptr;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+
+    void loadExercises(int stretches = 3, float seconds = 20.0f)
+    {
+        for (int i = 1; i <= stretches; ++i)
+            QVERIFY(!WriteExercise(m_program.path(), i, 100, seconds).isEmpty());
+        QCOMPARE(LoadStretchList(), stretches);
+    }
+
+    // A session as the schedule starts it: minimised, then restored.
+    void startSessionByRestore()
+    {
+        m_window->setState(1);
+        QCOMPARE(m_schedule->lastWindowState(), 1);
+        m_window->setState(0);
+        QCOMPARE(m_schedule->lastWindowState(), 0);
+        QVERIFY(m_session->tmrNext->isEnabled());
+    }
+
+    // One tick of tmrNext, which ticks only while it is enabled; false when it is not.
+    bool tick()
+    {
+        if (!m_session->tmrNext->isEnabled())
+            return false;
+        m_session->PacingTick();
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_program.isValid());
+        UseFreshProgramDir(m_program.path());
+        DebugMode = false;
+        NextTimerArmed = true;
+        gSettings.Warning = FlagFalse;
+        gSettings.Sound = FlagFalse;
+        m_sound = FakeSound();
+        m_desktop = FakeDesktop();
+        m_view = FakeView();
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+        m_window = new FakeWindow;
+        m_session = new BreakSession(*m_window, m_view, services());
+        m_schedule = new BreakSchedule(*m_window, services());
+        m_schedule->tmrPop->setInterval(10000);
+        m_window->session = m_session;
+        m_window->schedule = m_schedule;
+    }
+
+    void cleanup()
+    {
+        // As the window's unload leaves it: no temporary animation file.
+        m_session->Stop();
+        ResetAnimation(m_view);
+        if (!AniTempFile.isEmpty() && Exist(AniTempFile))
+            KillFile(AniTempFile);
+        delete m_schedule;
+        delete m_session;
+        delete m_window;
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void theShowingTimeEndsAnExercise_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<float>("seconds");
+        QTest::addColumn<int>("shownForMs");
+        QTest::newRow("20 seconds: still shown at 20 s, over on the tick after") << false << 20.0f << 20000;
+        QTest::newRow("7.5 seconds") << false << 7.5f << 7500;
+        QTest::newRow("diagnostic mode: 5 seconds, whatever the exercise says") << true << 20.0f << 5000;
+    }
+    void theShowingTimeEndsAnExercise()
+    {
+        QFETCH(bool, debug);
+        QFETCH(float, seconds);
+        QFETCH(int, shownForMs);
+        DebugMode = debug;
+        loadExercises(3, seconds);
+        startSessionByRestore();
+        QCOMPARE(LoadedStretch, 2);
+        m_clock.advanceMs(shownForMs);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(StretchesShown, 0);
+        m_clock.advanceMs(250);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(StretchesShown, 1);
+        QCOMPARE(m_view.title, QStringLiteral("Exercise 3"));
+        QVERIFY(m_view.playing);
+        QCOMPARE(AniStartTime, Timer(m_clock));
+    }
+
+    void stretchesFollowOneAnotherWithTheSoundBetween_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("sound on, with a sound device")
+            << true << 1 << QStringList{QStringLiteral("SystemAsterisk")} << 0;
+        QTest::newRow("sound on, without a sound device: the beep") << true << 0 << QStringList() << 1;
+        QTest::newRow("sound off") << false << 1 << QStringList() << 0;
+    }
+    void stretchesFollowOneAnotherWithTheSoundBetween()
+    {
+        QFETCH(bool, sound);
+        QFETCH(int, devices);
+        gSettings.Sound = sound ? FlagTrue : FlagFalse;
+        m_sound.devices = devices;
+        loadExercises();
+        startSessionByRestore();
+        QCOMPARE(gSettings.CurrentStretch, 2);
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(StretchesShown, 1);
+        QTEST(m_sound.played, "played");
+        QTEST(m_sound.beeps, "beeps");
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
+    }
+
+    void aBreakOfOneEndsAfterTheFirstStretch()
+    {
+        gSettings.NumStretches = 1;
+        loadExercises();
+        startSessionByRestore();
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(m_view.title, QStringLiteral("Exercise 2"));
+        QVERIFY(m_view.playing);
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(m_window->notices, 1);
+        QCOMPARE(m_window->state, 1);
+        QCOMPARE(m_schedule->lastWindowState(), 1);
+        QVERIFY(!m_session->tmrNext->isEnabled());
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(StretchesShown, 0);
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(!m_view.playing);
+        QVERIFY(m_view.file.isEmpty());
+    }
+
+    void theEndPointIsAwaited_data()
+    {
+        QTest::addColumn<int>("numStretches");
+        QTest::addColumn<int>("progress");
+        QTest::newRow("between exercises, from early in the loop") << 3 << 0;
+        QTest::newRow("between exercises, from late in the loop") << 3 << 4;
+        QTest::newRow("the last exercise, from early in the loop") << 1 << 0;
+        QTest::newRow("the last exercise, already at the end point") << 1 << 5;
+    }
+    void theEndPointIsAwaited()
+    {
+        QFETCH(int, numStretches);
+        QFETCH(int, progress);
+        gSettings.NumStretches = int16_t(numStretches);
+        loadExercises();
+        startSessionByRestore();
+        m_window->progress = progress;
+        bool waitingMeanwhile = false;
+        m_window->duringWait = [&] { waitingMeanwhile = m_session->waitingForEnd(); };
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        // The exercise stays on until its loop reaches the end point.
+        QCOMPARE(m_window->waits, 5 - progress);
+        QCOMPARE(m_window->loadedDuringWaits, QList<int16_t>(5 - progress, 2));
+        QCOMPARE(waitingMeanwhile, progress < 5);
+        QVERIFY(!m_session->waitingForEnd());
+        if (numStretches == 1) {
+            QCOMPARE(m_window->notices, 1);
+            QCOMPARE(m_window->progressAtNotice, 5);
+            QCOMPARE(m_window->state, 1);
+        } else {
+            QCOMPARE(LoadedStretch, 3);
+            QCOMPARE(StretchesShown, 1);
+            QCOMPARE(m_window->notices, 0);
+        }
+    }
+
+    void aStepDuringTheEndPointWaitEndsTheTick_data()
+    {
+        QTest::addColumn<int>("numStretches");
+        QTest::newRow("between exercises") << 3;
+        QTest::newRow("the last exercise: no notice") << 1;
+    }
+    void aStepDuringTheEndPointWaitEndsTheTick()
+    {
+        QFETCH(int, numStretches);
+        gSettings.NumStretches = int16_t(numStretches);
+        gSettings.Sound = FlagTrue;
+        loadExercises();
+        startSessionByRestore();
+        m_window->progress = 0;
+        // Next, clicked while the tick waits.
+        m_window->duringWait = [this] { m_session->Step(+1); };
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(m_window->waits, 1);
+        // The step showed exercise 3 and counted; the ended exercise still counts too.
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(StretchesShown, 2);
+        QVERIFY(m_session->manualStep());
+        QVERIFY(!m_session->waitingForEnd());
+        QCOMPARE(m_window->notices, 0);
+        QCOMPARE(m_window->state, 0);
+        QVERIFY(m_sound.played.isEmpty());
+        QVERIFY(m_session->tmrNext->isEnabled());
+        QVERIFY(m_window->stepButtons);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
+        // Exercise 3 is timed from the step on.
+        QCOMPARE(AniStartTime, Timer(m_clock));
+        QVERIFY(tick());
+        QVERIFY(!m_session->manualStep());
+        QCOMPARE(LoadedStretch, 3);
+    }
+
+    void nextThreeTimesInABreakOfThree()
+    {
+        loadExercises();
+        startSessionByRestore();
+        for (int i = 0; i < 3; ++i) {
+            m_session->Step(+1);
+            QVERIFY(m_session->tmrNext->isEnabled());
+            QVERIFY(m_window->stepButtons);
+        }
+        QCOMPARE(StretchesShown, 3);
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
+        // The break ends only when a stretch's time is next found up.
+        QVERIFY(tick());
+        QCOMPARE(m_window->notices, 0);
+        QCOMPARE(m_window->state, 0);
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(m_window->notices, 1);
+        QCOMPARE(m_window->state, 1);
+    }
+
+    void aDeactivationDuringTheEndPointWaitStartsTheStretchOver()
+    {
+        loadExercises();
+        startSessionByRestore();
+        // Time up early in the animation's loop, so that its end is still to come.
+        m_window->progress = 0;
+        int countDuringWait = -1;
+        bool pausedDuringWait = false;
+        // The deactivation pauses the session from within the wait.
+        m_window->duringWait = [&] {
+            countDuringWait = StretchesShown;
+            m_session->Pause();
+            pausedDuringWait = !m_view.playing && !m_session->tmrNext->isEnabled() && !m_session->waitingForEnd();
+        };
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(countDuringWait, 1);
+        QVERIFY(pausedDuringWait);
+        QCOMPARE(StretchesShown, 0);
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(m_window->waits, 1);
+
+        // The re-activation resumes it.
+        m_clock.advanceSeconds(5);
+        m_session->Resume();
+        QVERIFY(m_view.playing);
+        QVERIFY(m_session->tmrNext->isEnabled());
+        QCOMPARE(AniStartTime, Timer(m_clock));
+        // The same stretch is timed from zero again.
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(StretchesShown, 0);
+        m_clock.advanceSeconds(20);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(StretchesShown, 0);
+    }
+
+    void aRunThatBeganByWaitingOnlyArmsOnTheFirstTick()
+    {
+        NextTimerArmed = false;
+        loadExercises();
+        m_window->setState(1);
+        m_session->tmrNext->setEnabled(true);
+        QVERIFY(tick());
+        QVERIFY(NextTimerArmed);
+        QVERIFY(!m_session->tmrNext->isEnabled());
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(TemporaryAnimationFiles().isEmpty());
+    }
+
+    void aStretchAcrossMidnightEndsOnTheTickAfterTheReset()
+    {
+        loadExercises();
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 55)));
+        startSessionByRestore();
+        QCOMPARE(AniStartTime, 86395.0);
+        m_clock.set(QDateTime(QDate(2026, 3, 3), QTime(0, 0, 3)));
+        QVERIFY(tick());
+        QCOMPARE(AniStartTime, 3.0 - 20.0);
+        QCOMPARE(LoadedStretch, 2);
+        m_clock.advanceMs(500);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 3);
+    }
+};
+
+// NextStretch shows the busy pointer, which needs a GUI application; no window is shown.
+QTEST_MAIN(TestSession)
+#include "test_session.moc"

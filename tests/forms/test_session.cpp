@@ -349,7 +349,8 @@ private slots:
         m_window->duringWait = [&] {
             countDuringWait = StretchesShown;
             m_session->Pause();
-            pausedDuringWait = !m_view.playing && !m_session->tmrNext->isEnabled() && !m_session->waitingForEnd();
+            pausedDuringWait =
+                !m_view.playing && !m_session->tmrNext->isEnabled() && !m_session->waitingForEnd();
         };
         m_clock.advanceSeconds(21);
         QVERIFY(tick());

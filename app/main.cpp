@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "app/startupforms.h"
+#include "controls/messagebox.h"
 #include "shell/platform/platformservices.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     PlatformServices platform;
-    const Services services = platform.services();
+    MessageBox messages;
+    Services services = platform.services();
+    services.messages = &messages;
     StartupForms forms(services);
     StartupOptions options;
     options.arguments = QApplication::arguments().mid(1);

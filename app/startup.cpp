@@ -3,7 +3,6 @@
 #include "app/singleinstance.h"
 #include "content/catalogue.h"
 #include "content/programstate.h"
-#include "controls/messagebox.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
@@ -16,11 +15,11 @@
 #include <memory>
 #include <unistd.h>
 
-bool CheckDisplay(const IDisplay &display)
+bool CheckDisplay(const IDisplay &display, IMessages &messages)
 {
     if (display.bitsPerPixel() * display.planes() < 8) {
-        ShowMessage(QStringLiteral("A 256 color display is recommended for using Kinetra."),
-                    MessageIcon::Information);
+        messages.show(QStringLiteral("A 256 color display is recommended for using Kinetra."),
+                      MessageIcon::Information);
         return false;
     }
     return true;
@@ -86,13 +85,13 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         if (LoadStretchList() == 0) {
             cursor.restore();
             PlaySystemSound(*services.sound, QStringLiteral("SystemHand"));
-            ShowMessage(QStringLiteral("There are no stretches on the disk."), MessageIcon::Stop);
+            services.messages->show(QStringLiteral("There are no stretches on the disk."), MessageIcon::Stop);
             return 1;
         }
 
         if (!StartupMode) {
             cursor.restore();
-            if (!CheckDisplay(*services.display))
+            if (!CheckDisplay(*services.display, *services.messages))
                 return 1;
             cursor.set();
         }
@@ -113,8 +112,8 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         return -1;
     } catch (const std::exception &e) {
         cursor.restore();
-        ShowMessage(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()),
-                    MessageIcon::Exclamation);
+        services.messages->show(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()),
+                                MessageIcon::Exclamation);
         return 1;
     }
 }

@@ -31,7 +31,7 @@ struct StartupOptions
 // Returns -1 when the program goes on in the event loop, else the exit code.
 int Startup(const StartupOptions &options, const Services &services, IStartupForms &forms);
 
-bool CheckDisplay(const IDisplay &display);
+bool CheckDisplay(const IDisplay &display, IMessages &messages);
 
 // Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
 // it is writable, else the per-user data directory.

@@ -25,7 +25,7 @@ int16_t StartupForms::showStartForm()
 {
     PromptChoice = 0;
     {
-        frmSplash splash;
+        frmSplash splash(m_services);
         splash.exec();
     }
     return PromptChoice;

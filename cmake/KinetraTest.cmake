@@ -7,6 +7,8 @@ function(kinetra_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  # A dropped ModalAnswer withdraws its answer at once, and the form it was for would wait forever.
+  target_compile_options(${name} PRIVATE -Werror=unused-result)
   target_compile_definitions(${name} PRIVATE KINETRA_PROGRAM_DIR="${KINETRA_PROGRAM_DIR}"
                                               KINETRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name}

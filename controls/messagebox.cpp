@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-void ShowMessage(const QString &text, MessageIcon icon)
+void MessageBox::show(const QString &text, MessageIcon icon)
 {
     const QMessageBox::Icon qicon = icon == MessageIcon::Stop          ? QMessageBox::Critical
                                     : icon == MessageIcon::Exclamation ? QMessageBox::Warning

@@ -1,12 +1,10 @@
 // Message boxes with the program's title as caption.
 #pragma once
 
-#include <QString>
+#include "shell/services.h"
 
-enum class MessageIcon
+class MessageBox final : public IMessages
 {
-    Stop,
-    Exclamation,
-    Information
+public:
+    void show(const QString &text, MessageIcon icon) override;
 };
-void ShowMessage(const QString &text, MessageIcon icon);

@@ -4,7 +4,6 @@
 #include "controls/animationplayer.h"
 #include "controls/frame3d.h"
 #include "controls/helpwindow.h"
-#include "controls/messagebox.h"
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 #include "forms/formparts.h"
@@ -121,7 +120,7 @@ void frmMainMenu::Guarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &e) {
-        ShowMessage(QString::fromStdString(e.what()), MessageIcon::Exclamation);
+        m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
     }
 }
 
@@ -237,7 +236,7 @@ void frmMainMenu::Options()
 {
     session->Pause();
     {
-        frmOptions options(this);
+        frmOptions options(m_services, this);
         options.exec();
     }
     session->Resume();
@@ -248,7 +247,7 @@ void frmMainMenu::Help()
     const QString path = QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"));
     if (!Exist(path)) {
         PlaySystemSound(*m_services.sound, QStringLiteral("SystemHand"));
-        ShowMessage(QStringLiteral("Couldn't locate the help file."), MessageIcon::Exclamation);
+        m_services.messages->show(QStringLiteral("Couldn't locate the help file."), MessageIcon::Exclamation);
         return;
     }
     if (WinHelp(this, path + QChar(0), HELP_CONTENTS, 0))

@@ -2,7 +2,6 @@
 
 #include "controls/check3d.h"
 #include "controls/frame3d.h"
-#include "controls/messagebox.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "controls/twips.h"
@@ -42,9 +41,10 @@ Flag toFlag(bool value)
 
 } // namespace
 
-frmOptions::frmOptions(QWidget *parent)
+frmOptions::frmOptions(const Services &services, QWidget *parent)
     : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -137,7 +137,7 @@ void frmOptions::OK()
         try {
             SaveSettings(gSettings);
         } catch (const KinetraError &e) {
-            ShowMessage(e.text(), MessageIcon::Exclamation);
+            m_services.messages->show(e.text(), MessageIcon::Exclamation);
         }
     }
     accept();

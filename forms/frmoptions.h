@@ -2,6 +2,8 @@
 // sounds. OK stores them when something was changed; Cancel discards.
 #pragma once
 
+#include "shell/services.h"
+
 #include <QDialog>
 
 class Check3D;
@@ -16,7 +18,7 @@ class frmOptions : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmOptions(QWidget *parent = nullptr);
+    explicit frmOptions(const Services &services, QWidget *parent = nullptr);
     ~frmOptions() override;
 
     Frame3D *Frame3D1;
@@ -43,5 +45,6 @@ private:
     void OK();
     void Unload();
 
+    Services m_services;
     bool m_loaded = false;
 };

@@ -2,7 +2,6 @@
 
 #include "content/stretchfile.h"
 #include "controls/frame3d.h"
-#include "controls/messagebox.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "controls/twips.h"
@@ -40,9 +39,10 @@ SpinButton *spin(QWidget *parent, const QString &name, QRect where)
 
 } // namespace
 
-frmSplash::frmSplash(QWidget *parent)
+frmSplash::frmSplash(const Services &services, QWidget *parent)
     : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(APP_TITLE);
@@ -208,6 +208,6 @@ void frmSplash::Unload()
     try {
         SaveSettings(gSettings);
     } catch (const KinetraError &e) {
-        ShowMessage(e.text(), MessageIcon::Exclamation);
+        m_services.messages->show(e.text(), MessageIcon::Exclamation);
     }
 }

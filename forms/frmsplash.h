@@ -2,6 +2,8 @@
 // publisher panel, and the choice between stretching now and waiting.
 #pragma once
 
+#include "shell/services.h"
+
 #include <QDialog>
 #include <array>
 
@@ -16,7 +18,7 @@ class frmSplash : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmSplash(QWidget *parent = nullptr);
+    explicit frmSplash(const Services &services, QWidget *parent = nullptr);
     ~frmSplash() override;
 
     Frame3D *Frame3D1;
@@ -53,5 +55,6 @@ private:
     void fieldChanged(NumericField *field);
     void Unload();
 
+    Services m_services;
     bool m_loaded = false;
 };

@@ -1,7 +1,6 @@
 #include "forms/schedule.h"
 
 #include "content/answerlog.h"
-#include "controls/messagebox.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/numbers.h"
@@ -124,5 +123,5 @@ void BreakSchedule::RaisePrompt()
         break;
     }
     if (!logFailure.isEmpty())
-        ShowMessage(logFailure, MessageIcon::Exclamation);
+        m_services.messages->show(logFailure, MessageIcon::Exclamation);
 }

@@ -44,6 +44,21 @@ public:
     virtual int planes() const = 0;
 };
 
+enum class MessageIcon
+{
+    Stop,
+    Exclamation,
+    Information
+};
+
+class IMessages
+{
+public:
+    virtual ~IMessages() = default;
+    // A message box with the program's title as caption; returns when the user has closed it.
+    virtual void show(const QString &text, MessageIcon icon) = 0;
+};
+
 class SystemClock final : public IClock
 {
 public:
@@ -57,6 +72,7 @@ struct Services
     ISound *sound = nullptr;
     IDesktop *desktop = nullptr;
     IDisplay *display = nullptr;
+    IMessages *messages = nullptr;
 };
 
 // Today's day number, the time of day in whole seconds (through TimeWithAmPm and

@@ -1,12 +1,14 @@
 // What the dialog tests share: fresh directories and globals for each test
-// function, answering a modal form from inside its exec(), and the field rules
-// that the start form and the options dialog must both follow.
+// function, messages recorded instead of shown, and the field rules that the
+// start form and the options dialog must both follow.
 #pragma once
 
 #include "content/programstate.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "controls/windowroutines.h"
+#include "fakes.h"
+#include "modal.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
 #include "shell/numbers.h"
@@ -15,12 +17,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 class DialogFixture
@@ -37,6 +36,7 @@ public:
         ProgramDir = root.filePath(QStringLiteral("program"));
         WriteDir = root.filePath(QStringLiteral("write"));
         IniPath = root.filePath(QStringLiteral("config/") + INI_NAME);
+        messages = FakeMessages();
     }
 
     void tearDown()
@@ -49,6 +49,16 @@ public:
         QVERIFY(!SplashLoaded);
         m_dir.reset();
     }
+
+    // The forms of these tests reach no service but the messages.
+    Services services()
+    {
+        Services s;
+        s.messages = &messages;
+        return s;
+    }
+
+    FakeMessages messages;
 
     QString recordFile() const { return QDir(WriteDir).filePath(RECORD_FILE); }
 
@@ -85,28 +95,6 @@ inline void verifyCentred(const QWidget &form)
     const QPoint offset = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
-}
-
-// Runs answer on the modal dialog of class T as soon as it shows. A dialog the
-// answer leaves open is closed after it, so that a failing test cannot hang in exec().
-template <class T>
-void answerModal(std::function<void(T *)> answer, bool closeAfter = true, int triesLeft = 500)
-{
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, qApp, [answer, closeAfter, triesLeft] {
-        QPointer<T> dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0)
-                answerModal<T>(answer, closeAfter, triesLeft - 1);
-            else
-                qWarning("answerModal: no modal %s showed", T::staticMetaObject.className());
-            return;
-        }
-        answer(dialog);
-        if (closeAfter && dialog && dialog->isVisible()) {
-            qWarning("answerModal: the answer left %s open", T::staticMetaObject.className());
-            dialog->done(QDialog::Rejected);
-        }
-    });
 }
 
 // Rows shared by both forms with number fields: a spin press on one field.
@@ -190,13 +178,13 @@ template <class Form> NumericField *fieldNamed(Form &form, const QString &field)
 }
 
 // The rows of addSpinRows(), on either form: a click on the spin button's arrow.
-template <class Form> void checkSpinStep()
+template <class Form> void checkSpinStep(const Services &services)
 {
     QFETCH(QString, field);
     QFETCH(QString, start);
     QFETCH(bool, up);
     QFETCH(QString, expected);
-    Form form;
+    Form form(services);
     NumericField *txt = fieldNamed(form, field);
     SpinButton *spin = field == u"Interval" ? form.spinInterval : form.spinNumStretch;
     txt->setText(start);
@@ -207,21 +195,22 @@ template <class Form> void checkSpinStep()
 }
 
 // The rows of addFieldCheckRows(), on either form: what is shown, then stored by OK.
-template <class Form> void checkFieldCheck()
+template <class Form> void checkFieldCheck(const Services &services)
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     PromptChoice = 0;
     {
-        Form form;
-        answerModal<Form>([&](Form *shownForm) {
+        Form form(services);
+        const ModalAnswer answer = answerModal<Form>([&](Form *shownForm) {
             retype(fieldNamed(*shownForm, field), typed);
             QCOMPARE(fieldNamed(*shownForm, field)->text(), shown);
             QVERIFY(shownForm->OptionsChanged);
             shownForm->cmdOK->click();
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     const int16_t stored = static_cast<int16_t>(Val(shown));
     QCOMPARE(field == u"Interval" ? gSettings.Interval : gSettings.NumStretches, stored);

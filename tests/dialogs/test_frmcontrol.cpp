@@ -61,8 +61,9 @@ int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
 {
     PromptChoice = 0;
     frmControl prompt(m_desktop, m_tmrNext.get());
-    answerModal<frmControl>(answer);
+    const ModalAnswer given = answerModal<frmControl>(answer);
     prompt.exec();
+    [&] { QVERIFY(given.answered()); }();
     return PromptChoice;
 }
 

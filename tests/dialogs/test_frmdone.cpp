@@ -55,13 +55,14 @@ void TestFrmDone::closesByItsTimer()
     frmDone notice;
     QCOMPARE(notice.tmrDone->interval(), 4000);
     QVERIFY(notice.tmrDone->isEnabled());
-    answerModal<frmDone>([](frmDone *shown) {
+    const ModalAnswer answer = answerModal<frmDone>([](frmDone *shown) {
         QVERIFY(DoneLoaded);
         emit shown->tmrDone->tick();
         QVERIFY(!shown->isVisible());
         QVERIFY(!shown->tmrDone->isEnabled());
     });
     notice.exec();
+    QVERIFY(answer.answered());
     QVERIFY(!DoneLoaded);
 }
 
@@ -77,12 +78,13 @@ void TestFrmDone::keysClose()
 {
     QFETCH(int, key);
     frmDone notice;
-    answerModal<frmDone>([key](frmDone *shown) {
+    const ModalAnswer answer = answerModal<frmDone>([key](frmDone *shown) {
         QCOMPARE(shown->focusWidget(), shown->cmdOK);
         QTest::keyClick(shown->focusWidget(), Qt::Key(key));
         QVERIFY(!shown->isVisible());
     });
     notice.exec();
+    QVERIFY(answer.answered());
     QVERIFY(!DoneLoaded);
     QVERIFY(!notice.tmrDone->isEnabled());
 }
@@ -115,11 +117,12 @@ void TestFrmDone::pictures()
         usePictures(true);
     {
         frmDone notice;
-        answerModal<frmDone>([present](frmDone *shown) {
+        const ModalAnswer answer = answerModal<frmDone>([present](frmDone *shown) {
             QCOMPARE(shown->Image1->pixmap().isNull(), !present);
             shown->cmdOK->click();
         });
         notice.exec();
+        QVERIFY(answer.answered());
     }
     if (present)
         usePictures(false);

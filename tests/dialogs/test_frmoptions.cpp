@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 class TestFrmOptions : public QObject
@@ -71,7 +70,7 @@ void TestFrmOptions::filledFromTheSettings()
     gSettings.Sound = sound ? FlagTrue : FlagFalse;
     gSettings.Warning = warning ? FlagTrue : FlagFalse;
     gSettings.WarningSound = warningSound ? FlagTrue : FlagFalse;
-    frmOptions form;
+    frmOptions form(m_fixture.services());
     QVERIFY(OptionsLoaded);
     QCOMPARE(form.txtInterval->text(), QStringLiteral("25"));
     QCOMPARE(form.txtNumStretch->text(), QStringLiteral("4"));
@@ -89,10 +88,11 @@ void TestFrmOptions::okWithoutChangeWritesNothing()
 {
     const SettingsRecord before = gSettings;
     {
-        frmOptions form;
-        answerModal<frmOptions>(
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>(
             [](frmOptions *shown) { QTest::keyClick(shown->txtInterval, Qt::Key_Return); });
         form.exec();
+        QVERIFY(answer.answered());
     }
     QVERIFY(!OptionsLoaded);
     QVERIFY(gSettings == before);
@@ -112,8 +112,8 @@ void TestFrmOptions::cancelDiscards()
     QFETCH(bool, byEscape);
     const SettingsRecord before = gSettings;
     {
-        frmOptions form;
-        answerModal<frmOptions>([byEscape](frmOptions *shown) {
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>([byEscape](frmOptions *shown) {
             retype(shown->txtInterval, QStringLiteral("12"));
             retype(shown->txtNumStretch, QStringLiteral("7"));
             clickBox(shown->chkSound);
@@ -125,6 +125,7 @@ void TestFrmOptions::cancelDiscards()
                 QTest::mouseClick(shown->cmdCancel, Qt::LeftButton);
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     QVERIFY(gSettings == before);
     QVERIFY(!QFile::exists(IniPath));
@@ -160,8 +161,8 @@ void TestFrmOptions::changesSaveAllFiveValues()
     gSettings.Warning = warning ? FlagTrue : FlagFalse;
     gSettings.WarningSound = FlagTrue;
     {
-        frmOptions form;
-        answerModal<frmOptions>([&](frmOptions *shown) {
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>([&](frmOptions *shown) {
             if (!interval.isEmpty())
                 retype(shown->txtInterval, interval);
             for (int i = 0; i < soundClicks; ++i)
@@ -171,6 +172,7 @@ void TestFrmOptions::changesSaveAllFiveValues()
             QTest::mouseClick(shown->cmdOK, Qt::LeftButton);
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     const bool sound = soundClicks % 2 == 0;
     const bool warningSound = warningSoundClicks % 2 == 0;
@@ -193,7 +195,7 @@ void TestFrmOptions::spinLimits_data()
 
 void TestFrmOptions::spinLimits()
 {
-    checkSpinStep<frmOptions>();
+    checkSpinStep<frmOptions>(m_fixture.services());
 }
 
 void TestFrmOptions::fieldCheck_data()
@@ -203,7 +205,7 @@ void TestFrmOptions::fieldCheck_data()
 
 void TestFrmOptions::fieldCheck()
 {
-    checkFieldCheck<frmOptions>();
+    checkFieldCheck<frmOptions>(m_fixture.services());
 }
 
 void TestFrmOptions::failedSaveIsShownAndTheDialogCloses()
@@ -213,20 +215,18 @@ void TestFrmOptions::failedSaveIsShownAndTheDialogCloses()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     IniPath = blocker + QStringLiteral("/") + INI_NAME;
-    QString message;
     {
-        frmOptions form;
-        answerModal<frmOptions>([](frmOptions *shown) {
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>([](frmOptions *shown) {
             retype(shown->txtNumStretch, QStringLiteral("5"));
             shown->cmdOK->click();
         });
-        answerModal<QMessageBox>([&message](QMessageBox *box) {
-            message = box->text();
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            box->accept();
-        });
         form.exec();
+        QVERIFY(answer.answered());
     }
+    QCOMPARE(m_fixture.messages.shown.size(), 1);
+    const QString message = m_fixture.messages.shown[0].text;
+    QCOMPARE(m_fixture.messages.shown[0].icon, MessageIcon::Exclamation);
     QVERIFY2(message.contains(blocker), qPrintable(message));
     QCOMPARE(gSettings.NumStretches, 5);
     QVERIFY(!OptionsLoaded);
@@ -238,13 +238,14 @@ void TestFrmOptions::pictures()
     if (present)
         usePictures(true);
     {
-        frmOptions form;
-        answerModal<frmOptions>([present](frmOptions *shown) {
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>([present](frmOptions *shown) {
             QCOMPARE(shown->Image1->pixmap().isNull(), !present);
             QCOMPARE(shown->windowIcon().availableSizes().isEmpty(), !present);
             shown->cmdCancel->click();
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     if (present)
         usePictures(false);

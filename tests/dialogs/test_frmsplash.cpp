@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 class TestFrmSplash : public QObject
@@ -62,7 +61,7 @@ void TestFrmSplash::fieldsFilledAtLoad()
 {
     gSettings.Interval = 45;
     gSettings.NumStretches = 2;
-    frmSplash form;
+    frmSplash form(m_fixture.services());
     QVERIFY(SplashLoaded);
     QCOMPARE(form.txtInterval->text(), QStringLiteral("45"));
     QCOMPARE(form.txtNumStretch->text(), QStringLiteral("2"));
@@ -132,7 +131,7 @@ void TestFrmSplash::publisherPanel()
     if (rightPicture)
         writePicture(program.filePath(QStringLiteral("SPLASHR.DAT")), Qt::blue);
 
-    frmSplash form;
+    frmSplash form(m_fixture.services());
     QCOMPARE(!form.frLeft->isHidden(), frLeftShown);
     QCOMPARE(!form.frRight->isHidden(), frRightShown);
     QCOMPARE(form.frLeft->width(), Twips(frLeftWidth));
@@ -168,7 +167,7 @@ void TestFrmSplash::publisherPictureInAnyFormat()
     image.fill(Qt::red);
     QVERIFY(image.save(QDir(ProgramDir).filePath(QStringLiteral("SPLASHL.DAT")), format.constData()));
 
-    frmSplash form;
+    frmSplash form(m_fixture.services());
     const QImage shown = form.imgLeft->pixmap().toImage();
     QCOMPARE(shown.size(), image.size());
     const QColor centre = shown.pixelColor(20, 21);
@@ -182,7 +181,7 @@ void TestFrmSplash::spinLimits_data()
 
 void TestFrmSplash::spinLimits()
 {
-    checkSpinStep<frmSplash>();
+    checkSpinStep<frmSplash>(m_fixture.services());
 }
 
 void TestFrmSplash::fieldCheck_data()
@@ -192,7 +191,7 @@ void TestFrmSplash::fieldCheck_data()
 
 void TestFrmSplash::fieldCheck()
 {
-    checkFieldCheck<frmSplash>();
+    checkFieldCheck<frmSplash>(m_fixture.services());
 }
 
 void TestFrmSplash::noEditWritesNothing_data()
@@ -218,8 +217,8 @@ void TestFrmSplash::noEditWritesNothing()
     const SettingsRecord before = gSettings;
     PromptChoice = 5;
     {
-        frmSplash form;
-        answerModal<frmSplash>([how](frmSplash *shown) {
+        frmSplash form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmSplash>([how](frmSplash *shown) {
             if (how == u"cmdOK")
                 QTest::mouseClick(shown->cmdOK, Qt::LeftButton);
             else if (how == u"cmdStretch")
@@ -238,6 +237,7 @@ void TestFrmSplash::noEditWritesNothing()
             QTRY_VERIFY(!shown->isVisible());
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     QCOMPARE(PromptChoice, choice);
     QVERIFY(!SplashLoaded);
@@ -281,8 +281,8 @@ void TestFrmSplash::editSavesBothFields()
     QFETCH(int, storedStretches);
     PromptChoice = 0;
     {
-        frmSplash form;
-        answerModal<frmSplash>([&](frmSplash *shown) {
+        frmSplash form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmSplash>([&](frmSplash *shown) {
             if (!interval.isEmpty())
                 retype(shown->txtInterval, interval);
             if (!stretches.isEmpty())
@@ -290,6 +290,7 @@ void TestFrmSplash::editSavesBothFields()
             QTest::mouseClick(stretchNow ? shown->cmdStretch : shown->cmdOK, Qt::LeftButton);
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     QCOMPARE(PromptChoice, stretchNow ? 1 : 0);
     QCOMPARE(gSettings.Interval, storedInterval);
@@ -308,21 +309,18 @@ void TestFrmSplash::failedSaveIsShownAndKeepsTheChoice()
     file.close();
     IniPath = blocker + QStringLiteral("/") + INI_NAME;
     PromptChoice = 0;
-    QString message;
     {
-        frmSplash form;
-        answerModal<frmSplash>([](frmSplash *shown) {
+        frmSplash form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmSplash>([](frmSplash *shown) {
             retype(shown->txtInterval, QStringLiteral("20"));
             shown->cmdStretch->click();
         });
-        answerModal<QMessageBox>([&message](QMessageBox *box) {
-            message = box->text();
-            QCOMPARE(box->windowTitle(), APP_TITLE);
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            box->accept();
-        });
         form.exec();
+        QVERIFY(answer.answered());
     }
+    QCOMPARE(m_fixture.messages.shown.size(), 1);
+    const QString message = m_fixture.messages.shown[0].text;
+    QCOMPARE(m_fixture.messages.shown[0].icon, MessageIcon::Exclamation);
     QVERIFY2(message.contains(blocker), qPrintable(message));
     QCOMPARE(PromptChoice, 1);
     QCOMPARE(gSettings.Interval, 20);
@@ -336,12 +334,13 @@ void TestFrmSplash::pictures()
         usePictures(true);
     PromptChoice = 0;
     {
-        frmSplash form;
-        answerModal<frmSplash>([present](frmSplash *shown) {
+        frmSplash form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmSplash>([present](frmSplash *shown) {
             QCOMPARE(shown->Image1->pixmap().isNull(), !present);
             shown->cmdStretch->click();
         });
         form.exec();
+        QVERIFY(answer.answered());
     }
     if (present)
         usePictures(false);

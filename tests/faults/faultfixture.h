@@ -1,7 +1,6 @@
 // What the fault tests share: a program, configuration and data directory of
 // their own for each test function, the globals as the start-up leaves them,
-// the bytes of files to compare, and a catcher that answers every message box
-// and keeps its text.
+// the bytes of files to compare, and the messages the user would have been shown.
 #pragma once
 
 #include "app/startup.h"
@@ -13,6 +12,7 @@
 #include "exercisefixture.h"
 #include "fakes.h"
 #include "forms/frmmainmenu.h"
+#include "modal.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
 #include "shell/settings.h"
@@ -20,12 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <map>
 
 // The root of this test's scratch space (the test runner's fresh directory).
 inline QString FaultRoot()
@@ -54,56 +50,6 @@ inline QStringList TempAnimations()
     return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
 }
 
-// Answers every modal form while it lives: message boxes with OK (their text
-// kept), other forms by object name as the test says, anything else closed.
-class ModalAnswerer : public QObject
-{
-public:
-    struct Message
-    {
-        QString text;
-        QString title;
-        QMessageBox::Icon icon;
-    };
-    QList<Message> messages;
-    std::map<QString, std::function<void(QWidget *)>> answers;
-
-    ModalAnswerer()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::answer);
-        m_timer.start();
-    }
-
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const Message &m : messages)
-            t << m.text;
-        return t;
-    }
-
-private:
-    void answer()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messages.append({box->text(), box->windowTitle(), box->icon()});
-            box->accept();
-            return;
-        }
-        const auto it = answers.find(modal->objectName());
-        if (it != answers.end())
-            it->second(modal);
-        else
-            modal->close();
-    }
-
-    QTimer m_timer;
-};
-
 // Closing the main window ends the program: QCoreApplication::exit() with no loop
 // running makes every later exec() return at once. A short run of the main loop
 // takes that back, so that the next test's forms can be modal again.
@@ -129,8 +75,9 @@ public:
     FakeSound sound;
     FakeDesktop desktop;
     FakeDisplay display;
+    FakeMessages messages;
 
-    Services services() { return Services{&clock, &sound, &desktop, &display}; }
+    Services services() { return Services{&clock, &sound, &desktop, &display, &messages}; }
 
     void setUp(const QString &name)
     {
@@ -149,6 +96,7 @@ public:
         QVERIFY(QDir().mkpath(configDir));
         QVERIFY(QDir().mkpath(dataDir));
         QVERIFY(QDir().mkpath(QDir::tempPath()));
+        messages = FakeMessages();
         for (const QString &f : TempAnimations())
             QFile::remove(QDir(QDir::tempPath()).filePath(f));
         resetGlobals();

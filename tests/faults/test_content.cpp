@@ -64,7 +64,6 @@ class TestContent : public QObject
 private:
     FaultFixture f;
     frmMainMenu *w = nullptr;
-    ModalAnswerer *answerer = nullptr;
 
     void openWindowAndStartSession()
     {
@@ -80,14 +79,11 @@ private slots:
     {
         f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag()));
-        answerer = new ModalAnswerer;
     }
 
     void cleanup()
     {
         CloseMainWindow(w);
-        delete answerer;
-        answerer = nullptr;
         QVERIFY(TempAnimations().isEmpty());
         for (QWidget *t : QApplication::topLevelWidgets())
             QVERIFY2(!t->isVisible(), qPrintable(t->objectName()));
@@ -124,7 +120,7 @@ private slots:
         QCOMPARE(StretchAvailable(2), shown);
 
         openWindowAndStartSession();
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(LoadedStretch, shown ? 2 : 3);
         QCOMPARE(w->lblTitle->text(), shown ? QStringLiteral("Exercise 2") : QStringLiteral("Exercise 3"));
         if (shown) {
@@ -133,7 +129,7 @@ private slots:
             f.clock.advanceSeconds(21);
             QTRY_COMPARE(LoadedStretch, 3);
         }
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(TempAnimations().size(), 1);
         // Each step rewrote the record file from what was read: the same bytes.
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
@@ -163,7 +159,7 @@ private slots:
         // Far less than the animation: it is copied and played in pieces.
         const qint64 grownKb = residentKb() - before;
         QVERIFY2(grownKb < 20 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKb)));
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
     }
 
     void anOddShowingTimeNeverBlocksTheUser_data()
@@ -214,7 +210,7 @@ private slots:
         QTest::mouseClick(w->cmdDone, Qt::LeftButton);
         QCOMPARE(w->WindowStateCode(), 1);
         QVERIFY(w->tmrPop->isEnabled());
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
         QCOMPARE(FileBytes(AnswerLogPath()), log);
     }

@@ -15,21 +15,11 @@ class TestNoHelper : public QObject
 private:
     FaultFixture f;
     frmMainMenu *w = nullptr;
-    ModalAnswerer *answerer = nullptr;
 
 private slots:
-    void init()
-    {
-        f.setUp(QString::fromLatin1(QTest::currentTestFunction()));
-        answerer = new ModalAnswerer;
-    }
+    void init() { f.setUp(QString::fromLatin1(QTest::currentTestFunction())); }
 
-    void cleanup()
-    {
-        CloseMainWindow(w);
-        delete answerer;
-        answerer = nullptr;
-    }
+    void cleanup() { CloseMainWindow(w); }
 
     void aMissingHelperLibraryIsReportedAtEachStepAndTheUserCanEndTheSession()
     {
@@ -51,10 +41,10 @@ private slots:
         const QString expected =
             QStringLiteral("The helper library libkinetra.so was not found beside the program or "
                            "on the library search path.");
-        QCOMPARE(answerer->messages.size(), 2);
-        for (const ModalAnswerer::Message &m : std::as_const(answerer->messages)) {
+        QCOMPARE(f.messages.shown.size(), 2);
+        for (const FakeMessages::Message &m : std::as_const(f.messages.shown)) {
             QVERIFY2(m.text.startsWith(expected), qPrintable(m.text));
-            QCOMPARE(m.icon, QMessageBox::Warning);
+            QCOMPARE(m.icon, MessageIcon::Exclamation);
         }
         QCOMPARE(LoadedStretch, 0);
         QVERIFY(TempAnimations().isEmpty());

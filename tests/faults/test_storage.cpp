@@ -107,9 +107,7 @@ class TestStorage : public QObject
 private:
     FaultFixture f;
     frmMainMenu *w = nullptr;
-    ModalAnswerer *answerer = nullptr;
     QStringList m_mounts;
-    int16_t m_promptAnswer = 6;
 
     void requireMounts()
     {
@@ -138,7 +136,7 @@ private:
     // The options dialog with the minutes changed and OK pressed.
     void changeIntervalInOptions(const QString &minutes)
     {
-        frmOptions options(w);
+        frmOptions options(f.services(), w);
         options.show();
         options.txtInterval->setText(minutes);
         QVERIFY(options.OptionsChanged);
@@ -149,10 +147,12 @@ private:
     // The break falls due while waiting and the prompt is answered.
     void answerPrompt(int16_t choice)
     {
-        m_promptAnswer = choice;
         w->setWindowState(Qt::WindowMinimized);
         f.clock.advanceSeconds(qint64(gSettings.Interval) * 60 + 1);
+        const ModalAnswer prompt =
+            answerModal("frmControl", ModalAction::click(QStringLiteral("cmdDelay_%1").arg(choice)));
         w->schedule->Tick();
+        QVERIFY(prompt.answered());
         QVERIFY(!ControlLoaded);
     }
 
@@ -161,19 +161,11 @@ private slots:
     {
         f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag()));
-        answerer = new ModalAnswerer;
-        answerer->answers[QStringLiteral("frmControl")] = [this](QWidget *prompt) {
-            auto *b = prompt->findChild<QPushButton *>(QStringLiteral("cmdDelay_%1").arg(m_promptAnswer));
-            QVERIFY(b);
-            b->click();
-        };
     }
 
     void cleanup()
     {
         CloseMainWindow(w);
-        delete answerer;
-        answerer = nullptr;
         for (const QString &dir : std::as_const(m_mounts))
             umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
         m_mounts.clear();
@@ -208,7 +200,7 @@ private slots:
         changeIntervalInOptions(QStringLiteral("50"));
         answerPrompt(6);
 
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(snapshot(f.programDir), programFiles);
         QCOMPARE(ReadRecordFile(QDir(dataWriteDir).filePath(RECORD_FILE))[0], DataRecords[0]);
         QCOMPARE(RecordFileReadPath(), QDir(dataWriteDir).filePath(RECORD_FILE));
@@ -251,11 +243,10 @@ private slots:
         startSession();
 
         const QString expected = QStringLiteral("Could not write the settings file %1: ").arg(IniPath);
-        QCOMPARE(answerer->messages.size(), 2);
-        for (const ModalAnswerer::Message &m : std::as_const(answerer->messages)) {
+        QCOMPARE(f.messages.shown.size(), 2);
+        for (const FakeMessages::Message &m : std::as_const(f.messages.shown)) {
             QVERIFY2(m.text.startsWith(expected) && m.text.size() > expected.size(), qPrintable(m.text));
-            QCOMPARE(m.title, QStringLiteral("Kinetra"));
-            QCOMPARE(m.icon, QMessageBox::Warning);
+            QCOMPARE(m.icon, MessageIcon::Exclamation);
         }
         // Nothing half done: no exercise cut out, no file changed.
         QCOMPARE(LoadedStretch, 0);
@@ -300,14 +291,13 @@ private slots:
         changeIntervalInOptions(QStringLiteral("50"));
         const QString recordMessage =
             QStringLiteral("Could not write the record file %1: ").arg(RecordFileWritePath());
-        QCOMPARE(answerer->messages.size(), 1);
-        QVERIFY2(answerer->messages[0].text.startsWith(recordMessage),
-                 qPrintable(answerer->messages[0].text));
-        QVERIFY(answerer->messages[0].text.contains(QStringLiteral("No space left on device")));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown[0].text.startsWith(recordMessage), qPrintable(f.messages.shown[0].text));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("No space left on device")));
 
         answerPrompt(4);
-        QCOMPARE(answerer->messages.size(), 2);
-        QCOMPARE(answerer->messages[1].text,
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown[1].text,
                  QStringLiteral("Cannot write to the answer log %1: No space left on device")
                      .arg(AnswerLogPath()));
         // The answer still counts: the next break comes in five minutes.
@@ -336,7 +326,7 @@ private slots:
         openWindow();
         startSession();
         // The quiet default: nothing to show, no message; the settings still move on.
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(LoadedStretch, 0);
         QCOMPARE(w->fliAni->animationFile(), QString());
         QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0),
@@ -344,7 +334,7 @@ private slots:
         QVERIFY(w->tmrNext->isEnabled());
         f.clock.advanceSeconds(21);
         QTRY_COMPARE(w->WindowStateCode(), 1);
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
         QVERIFY(!QFileInfo::exists(gone));
         QCOMPARE(FileBytes(AnswerLogPath()), log);
     }

@@ -18,8 +18,6 @@ class TestWaiting : public QObject
 private:
     FaultFixture f;
     frmMainMenu *w = nullptr;
-    ModalAnswerer *answerer = nullptr;
-    int m_prompts = 0;
     int16_t m_answer = 6;
 
     void waitMinimised()
@@ -35,9 +33,10 @@ private:
     // One tick of the schedule at the clock's time; true when it raised the prompt.
     bool tick()
     {
-        const int before = m_prompts;
+        const ModalAnswer prompt =
+            answerModal("frmControl", ModalAction::click(QStringLiteral("cmdDelay_%1").arg(m_answer)));
         w->schedule->Tick();
-        return m_prompts > before;
+        return prompt.answered();
     }
 
     int16_t loggedDay(int record) const
@@ -51,12 +50,6 @@ private slots:
     {
         f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag()));
-        m_prompts = 0;
-        answerer = new ModalAnswerer;
-        answerer->answers[QStringLiteral("frmControl")] = [this](QWidget *prompt) {
-            ++m_prompts;
-            prompt->findChild<QPushButton *>(QStringLiteral("cmdDelay_%1").arg(m_answer))->click();
-        };
         for (int i = 1; i <= 2; ++i)
             QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
         f.writeEarlierRun(WriteDir);
@@ -65,12 +58,7 @@ private slots:
         QCOMPARE(LoadStretchList(), 2);
     }
 
-    void cleanup()
-    {
-        CloseMainWindow(w);
-        delete answerer;
-        answerer = nullptr;
-    }
+    void cleanup() { CloseMainWindow(w); }
 
     void theClockSetBackADayHoldsTheBreakUntilTheBaseDayReturns()
     {
@@ -119,7 +107,7 @@ private slots:
         QVERIFY(log.startsWith(earlierLog));
         QCOMPARE(loggedDay(1), Date2Num(base.date().addDays(7)));
         QCOMPARE(loggedDay(2), Date2Num(base.date().addDays(7)));
-        QCOMPARE(answerer->texts(), QStringList());
+        QCOMPARE(f.messages.texts(), QStringList());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "exercisefixture.h"
 #include "fakes.h"
 #include "forms/frmmainmenu.h"
+#include "modal.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,9 +32,10 @@ private:
     FakeSound m_sound;
     FakeDesktop m_desktop;
     FakeDisplay m_display;
+    FakeMessages m_messages;
     frmMainMenu *w = nullptr;
 
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     void makeWindow()
     {
@@ -59,25 +60,6 @@ private:
         QVERIFY(w->tmrNext->isEnabled());
     }
 
-    // Closes the modal form with that object name when it opens; modal forms run
-    // nested inside the handler that shows them, so a timer answers them.
-    bool closeModal(const char *name)
-    {
-        bool closed = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->objectName() == QLatin1String(name)) {
-                m->close();
-                closed = true;
-            }
-        });
-        poll.start(10);
-        for (int i = 0; i < 500 && !closed; ++i)
-            QTest::qWait(10);
-        return closed;
-    }
-
 private slots:
     void init()
     {
@@ -88,6 +70,7 @@ private slots:
         gSettings.Sound = FlagFalse;
         m_sound = FakeSound();
         m_desktop = FakeDesktop();
+        m_messages = FakeMessages();
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
     }
 
@@ -182,7 +165,7 @@ private slots:
         QCOMPARE(w->lblTitle->text(), QStringLiteral("Exercise 3"));
         QVERIFY(w->fliAni->playing());
         m_clock.advanceSeconds(21);
-        QVERIFY(closeModal("frmDone"));
+        QVERIFY(answerModal("frmDone", ModalAction::close()).wait());
         QTRY_COMPARE(w->WindowStateCode(), 1);
         QVERIFY(!w->tmrNext->isEnabled());
         QVERIFY(w->tmrPop->isEnabled());
@@ -266,15 +249,10 @@ private slots:
     void helpWithoutItsFile()
     {
         makeWindow();
-        QTimer::singleShot(0, this, [] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->text(), QStringLiteral("Couldn't locate the help file."));
-            QCOMPARE(box->windowTitle(), QStringLiteral("Kinetra"));
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            box->accept();
-        });
         QTest::mouseClick(w->cmdHelp, Qt::LeftButton);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Couldn't locate the help file."));
+        QCOMPARE(m_messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemHand")});
         QVERIFY(!HelpOpened);
     }
@@ -298,14 +276,13 @@ private slots:
         makeWindow();
         startSessionByRestore();
         bool pausedMeanwhile = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            QVERIFY(m && m->objectName() == QLatin1String("frmOptions"));
+        const ModalAnswer options = answerModal("frmOptions", [&](QWidget *m) {
             pausedMeanwhile = !w->fliAni->playing() && !w->tmrNext->isEnabled() && OptionsLoaded;
             m->close();
         });
         m_clock.advanceSeconds(15);
         QTest::mouseClick(w->cmdOptions, Qt::LeftButton);
+        QVERIFY(options.answered());
         QVERIFY(pausedMeanwhile);
         QVERIFY(w->fliAni->playing());
         QVERIFY(w->tmrNext->isEnabled());

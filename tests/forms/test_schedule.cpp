@@ -52,7 +52,9 @@ private:
     FakeHost *m_host = nullptr;
     BreakSchedule *m_schedule = nullptr;
 
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
+    FakeMessages m_messages;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     // Ticks every 10 s from now until `until` (inclusive); returns the number of prompts raised.
     int tickUntil(const QDateTime &until)

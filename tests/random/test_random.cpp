@@ -18,13 +18,13 @@
 #include "forms/frmdone.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
+#include "modal.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 // Qt's hook around every signal emission (exported by QtCore, declared in its
 // private headers). A slot connected to tick runs after the form's own handler has
@@ -100,16 +101,17 @@ private:
     FakeSound m_sound;
     FakeDesktop m_desktop;
     FakeDisplay m_display;
+    FakeMessages m_messages;
     frmMainMenu *w = nullptr;
     QRandomGenerator m_rng;
     quint32 m_seed = 0;
     int m_step = 0;
     int m_promptsClosed = 0;
-    int m_endPointWaits = 0; // answer polls that found the pacing waiting for the end point
+    int m_endPointWaits = 0; // probe polls that found the pacing waiting for the end point
     QPointer<QWidget> m_prompt;
-    QStringList m_messages;
     QString m_failure;
-    QTimer m_answerTimer;
+    std::optional<ModalAnswer> m_answers;
+    QTimer m_waitProbe;
     QStringList m_lastActions;
 
     int pick(int n) { return int(m_rng.bounded(n)); }
@@ -168,8 +170,8 @@ private:
         if (QApplication::activeModalWidget())
             fail(QStringLiteral("a modal form stayed open: ") +
                  QApplication::activeModalWidget()->objectName());
-        if (!m_messages.isEmpty())
-            fail(QStringLiteral("a message was shown: ") + m_messages.join(u" | "));
+        if (!m_messages.shown.isEmpty())
+            fail(QStringLiteral("a message was shown: ") + m_messages.texts().join(u" | "));
     }
 
     void jumpClock()
@@ -202,14 +204,9 @@ private:
     }
 
     // One random thing done to a modal form; true when it was meant to close it.
-    void answerModal(QWidget *modal)
+    void answerAtRandom(QWidget *modal)
     {
         checkAlways();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            m_messages << box->text();
-            box->accept();
-            return;
-        }
         const QString name = modal->objectName();
         // Each prompt lives on the stack of its caller, often at the same address as the last.
         if (name == QLatin1String("frmControl") && m_prompt != modal) {
@@ -288,13 +285,10 @@ private:
         }
     }
 
-    void answerOpenModal()
+    void probeEndPointWait()
     {
         if (w && w->session->waitingForEnd())
             ++m_endPointWaits;
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible())
-            answerModal(modal);
     }
 
     void clickIfUsable(QPushButton *b, const QString &what)
@@ -406,8 +400,8 @@ private slots:
         QVERIFY(m_program.isValid());
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!WriteExercise(m_program.path(), i * 2, 100, float(i * 3)).isEmpty());
-        m_answerTimer.setInterval(1);
-        connect(&m_answerTimer, &QTimer::timeout, this, &TestRandom::answerOpenModal);
+        m_waitProbe.setInterval(1);
+        connect(&m_waitProbe, &QTimer::timeout, this, &TestRandom::probeEndPointWait);
     }
 
     void aDayOfRandomUse_data()
@@ -427,7 +421,7 @@ private slots:
         m_promptsClosed = 0;
         m_endPointWaits = 0;
         m_prompt.clear();
-        m_messages.clear();
+        m_messages = FakeMessages();
         m_failure.clear();
         m_lastActions.clear();
         g_deepestTick = g_tickDepth = g_ticks = 0;
@@ -444,7 +438,7 @@ private slots:
         gSettings.NumStretches = 2;
         QCOMPARE(LoadStretchList(), 4);
 
-        w = new frmMainMenu(Services{&m_clock, &m_sound, &m_desktop, &m_display});
+        w = new frmMainMenu(Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages});
         // Short ticks, so that a bounded run sees many of them.
         w->tmrNext->setInterval(10);
         g_watchedTimer = w->tmrNext;
@@ -454,7 +448,9 @@ private slots:
         NextTimerArmed = false;
         w->setWindowState(Qt::WindowMinimized);
         w->tmrNext->setEnabled(true);
-        m_answerTimer.start();
+        m_waitProbe.start();
+        m_answers.emplace(answerModal(
+            ModalTarget::any(), [this](QWidget *modal) { answerAtRandom(modal); }, Answering::Every));
 
         for (m_step = 1; m_step <= steps && m_failure.isEmpty(); ++m_step) {
             randomStep();
@@ -469,7 +465,8 @@ private slots:
         QTest::mouseClick(w->cmdQuit, Qt::LeftButton);
         if (tempFiles() != 0)
             fail(QStringLiteral("a temporary animation file outlived the exit"));
-        m_answerTimer.stop();
+        m_answers.reset();
+        m_waitProbe.stop();
         qt_register_signal_spy_callbacks(nullptr);
         g_watchedTimer = nullptr;
         delete w;

@@ -12,7 +12,6 @@
 #include "shortdir.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,13 +42,6 @@ public:
     void waitMinimised() override { calls << QStringLiteral("wait"); }
     void activationRequested() override { calls << QStringLiteral("activated"); }
 };
-
-struct Message
-{
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title;
-};
 } // namespace
 
 class TestStartup : public QObject
@@ -63,22 +55,9 @@ class TestStartup : public QObject
     FakeDesktop m_desktop;
     FakeDisplay m_display;
     FakeForms m_forms;
-    QVector<Message> m_messages;
+    FakeMessages m_messages;
 
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display}; }
-
-    // Answers every message box the start-up shows, recording it.
-    void answerMessages()
-    {
-        QTimer *t = new QTimer(this);
-        connect(t, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_messages.append({box->text(), box->icon(), box->windowTitle()});
-                box->accept();
-            }
-        });
-        t->start(10);
-    }
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     int run(const QStringList &arguments)
     {
@@ -98,16 +77,14 @@ private slots:
         m_forms = FakeForms();
         m_sound = FakeSound();
         m_display = FakeDisplay();
-        m_messages.clear();
+        m_messages = FakeMessages();
         ResetProgramState();
-        answerMessages();
     }
 
     void cleanup()
     {
         // Each run keeps its channel open; close it so the next run starts afresh.
         qDeleteAll(qApp->findChildren<SingleInstance *>());
-        qDeleteAll(findChildren<QTimer *>());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -115,10 +92,9 @@ private slots:
     {
         QCOMPARE(run({}), 1);
         QCOMPARE(m_sound.played, QStringList{QStringLiteral("SystemHand")});
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].text, QStringLiteral("There are no stretches on the disk."));
-        QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(m_messages[0].title, QStringLiteral("Kinetra"));
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("There are no stretches on the disk."));
+        QCOMPARE(m_messages.shown[0].icon, MessageIcon::Stop);
         QVERIFY(m_forms.calls.isEmpty());
     }
 
@@ -146,14 +122,14 @@ private slots:
         const int code = run(arguments.isEmpty() ? QStringList() : QStringList{arguments});
         if (refused) {
             QCOMPARE(code, 1);
-            QCOMPARE(m_messages.size(), 1);
-            QCOMPARE(m_messages[0].text,
+            QCOMPARE(m_messages.shown.size(), 1);
+            QCOMPARE(m_messages.shown[0].text,
                      QStringLiteral("A 256 color display is recommended for using Kinetra."));
-            QCOMPARE(m_messages[0].icon, QMessageBox::Information);
+            QCOMPARE(m_messages.shown[0].icon, MessageIcon::Information);
             QVERIFY(m_forms.calls.isEmpty());
         } else {
             QCOMPARE(code, -1);
-            QVERIFY(m_messages.isEmpty());
+            QVERIFY(m_messages.shown.isEmpty());
         }
     }
 
@@ -201,7 +177,7 @@ private slots:
         m_forms.startFormChoice = 1;
         m_forms.canBegin = false;
         QCOMPARE(run({}), 0);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_messages.shown.isEmpty());
     }
 
     void anUnexpectedFailureIsAnErrorAtStartUp()
@@ -209,9 +185,10 @@ private slots:
         WriteExercise(m_program.path(), 1);
         m_forms.failLoading = true;
         QCOMPARE(run({}), 1);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].text, QStringLiteral("Error at Start Up the main window could not be made"));
-        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text,
+                 QStringLiteral("Error at Start Up the main window could not be made"));
+        QCOMPARE(m_messages.shown[0].icon, MessageIcon::Exclamation);
     }
 
     void settingsAndCatalogueAreLoaded()

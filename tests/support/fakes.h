@@ -1,5 +1,6 @@
 // Fakes of the services, for tests: a clock the test sets, a sound that records
-// what was asked of it, a desktop that records activations, a display of any depth.
+// what was asked of it, a desktop that records activations, a display of any
+// depth, and messages that are recorded instead of shown.
 #pragma once
 
 #include "shell/services.h"
@@ -54,4 +55,23 @@ public:
     int planeCount = 1;
     int bitsPerPixel() const override { return bits; }
     int planes() const override { return planeCount; }
+};
+
+class FakeMessages final : public IMessages
+{
+public:
+    struct Message
+    {
+        QString text;
+        MessageIcon icon;
+    };
+    QVector<Message> shown;
+    void show(const QString &text, MessageIcon icon) override { shown.append({text, icon}); }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const Message &m : shown)
+            t << m.text;
+        return t;
+    }
 };

@@ -1,5 +1,6 @@
 # kinetra_add_test(NAME SOURCES a.cpp ... LIBS lib ... [ENVIRONMENT VAR=value ...] [TIMEOUT s])
-# One QtTest executable per subject. Each runs headless (offscreen), in its own
+# One QtTest executable per subject, named <folder>_<subject> after its folder under
+# tests/ (its sources are test_*.cpp). Each runs headless (offscreen), in its own
 # fresh home, configuration, data, runtime and temporary directories.
 function(kinetra_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})

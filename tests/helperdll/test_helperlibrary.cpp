@@ -275,4 +275,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHelperLibrary)
-#include "tst_helperlibrary.moc"
+#include "test_helperlibrary.moc"

@@ -223,4 +223,4 @@ void TestTiming::waitForEventsSleepsUntilAnEventArrives()
 }
 
 QTEST_GUILESS_MAIN(TestTiming)
-#include "tst_timing.moc"
+#include "test_timing.moc"

@@ -107,4 +107,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestConvertDat)
-#include "tst_convertdat.moc"
+#include "test_convertdat.moc"

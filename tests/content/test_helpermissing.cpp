@@ -36,4 +36,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHelperMissing)
-#include "tst_helpermissing.moc"
+#include "test_helpermissing.moc"

@@ -320,4 +320,4 @@ void TestInputControls::framesAreGreyPanels()
 }
 
 QTEST_MAIN(TestInputControls)
-#include "tst_inputcontrols.moc"
+#include "test_inputcontrols.moc"

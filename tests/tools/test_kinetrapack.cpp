@@ -450,4 +450,4 @@ void TestKinetraPack::contactSheet()
 }
 
 QTEST_MAIN(TestKinetraPack)
-#include "tst_kinetrapack.moc"
+#include "test_kinetrapack.moc"

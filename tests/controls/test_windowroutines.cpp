@@ -315,4 +315,4 @@ void TestWindowRoutines::helpLinksStayInsideTheFile()
 }
 
 QTEST_MAIN(TestWindowRoutines)
-#include "tst_windowroutines.moc"
+#include "test_windowroutines.moc"

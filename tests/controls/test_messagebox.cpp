@@ -63,4 +63,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMessageBox)
-#include "tst_messagebox.moc"
+#include "test_messagebox.moc"

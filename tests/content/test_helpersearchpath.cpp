@@ -33,4 +33,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHelperSearchPath)
-#include "tst_helpersearchpath.moc"
+#include "test_helpersearchpath.moc"

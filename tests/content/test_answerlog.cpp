@@ -184,4 +184,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAnswerLog)
-#include "tst_answerlog.moc"
+#include "test_answerlog.moc"

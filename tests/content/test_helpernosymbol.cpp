@@ -30,4 +30,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHelperNoSymbol)
-#include "tst_helpernosymbol.moc"
+#include "test_helpernosymbol.moc"

@@ -286,4 +286,4 @@ void TestAnimationPlayer::drawsANearlyFittingPicturePixelForPixel()
 }
 
 QTEST_MAIN(TestAnimationPlayer)
-#include "tst_animationplayer.moc"
+#include "test_animationplayer.moc"

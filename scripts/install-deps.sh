@@ -12,6 +12,8 @@ packages=(
   libcanberra-dev libasound2-dev sound-theme-freedesktop libxcb1-dev
   # fonts the forms ask for (Arial, Times New Roman metrics)
   fonts-liberation2
+  # time zones: the tests cross real daylight-saving and time-zone changes
+  tzdata
   # a virtual display, a window manager and input for running headless and the end-to-end tests
   xvfb xauth xdotool jwm imagemagick x11-utils
   # fuzzing and sanitizer runtimes

@@ -8,18 +8,35 @@
 #include <QStringList>
 #include <QVector>
 
+// Gives its time in the time zone of the QDateTime it was set to (local time by
+// default; QDateTime(date, time, QTimeZone("Europe/Berlin")) crosses that zone's
+// daylight-saving changes). Advancing adds real time. With a step, every reading
+// moves the clock on by that many milliseconds after it is taken, as a real clock
+// moves between two calls.
 class FakeClock final : public IClock
 {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0))) : m_now(start) {}
-    QDateTime now() const override { return m_now; }
+    QDateTime now() const override
+    {
+        const QDateTime reading = m_now;
+        m_now = m_now.addMSecs(m_stepMs);
+        ++m_readings;
+        return reading;
+    }
     void set(const QDateTime &t) { m_now = t; }
     void set(QTime t) { m_now.setTime(t); }
     void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
     void advanceSeconds(qint64 s) { m_now = m_now.addSecs(s); }
+    void stepEachReading(qint64 ms) { m_stepMs = ms; }
+    // The time the next reading gives, without taking one.
+    QDateTime peek() const { return m_now; }
+    int readings() const { return m_readings; }
 
 private:
-    QDateTime m_now;
+    mutable QDateTime m_now;
+    mutable int m_readings = 0;
+    qint64 m_stepMs = 0;
 };
 
 class FakeSound final : public ISound

@@ -15,11 +15,17 @@ QString AnswerLogPath()
     return dir + LOG_FILE;
 }
 
+int16_t LogDayField(qint64 day)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(day & 0xffff));
+}
+
 void LogAnswer(const IClock &clock, int16_t code)
 {
+    const QDateTime now = clock.now();
     char seconds[4];
-    qToLittleEndian<qint32>(SecondsNow(clock), seconds);
-    const QByteArray record = MKI(Today(clock)) + QByteArray(seconds, 4) + MKI(code);
+    qToLittleEndian<qint32>(SecondsNow(now), seconds);
+    const QByteArray record = MKI(LogDayField(Today(now))) + QByteArray(seconds, 4) + MKI(code);
 
     const QString path = AnswerLogPath();
     QFile file(path);

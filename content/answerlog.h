@@ -10,10 +10,16 @@
 inline const QString LOG_FILE = QStringLiteral("KINETRA.STT");
 inline constexpr int LogRecordLength = 8;
 
+// The 16-bit day field of a record for a day number: its low 16 bits.
+int16_t LogDayField(qint64 day);
+
 // Path of the log: in WriteDir, or the program directory while WriteDir is empty.
 QString AnswerLogPath();
 
 // Appends day number (16-bit), seconds since midnight (32-bit) and the answer
-// code (16-bit), little-endian. A failed write leaves the file as it was and
-// throws KinetraError naming the file.
+// code (16-bit), little-endian, all of one reading of the clock, in its local time.
+// The day field holds the day number modulo 65536: read as signed it is the day
+// number up to 16 September 2069 (32767), as every earlier record has it; from
+// 17 September 2069 on it reads as unsigned (32768 up to 65535 on 5 June 2159).
+// A failed write leaves the file as it was and throws KinetraError naming the file.
 void LogAnswer(const IClock &clock, int16_t code);

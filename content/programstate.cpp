@@ -12,7 +12,7 @@ void ResetProgramState()
     PromptChoice = 0;
     SecondsPerDay = 86400;
     HelpOpened = false;
-    BaseDay = 0;
+    BaseTaken = false;
     BaseTime = 0;
     NextTimerArmed = false;
     PrevActiveWindow = 0;

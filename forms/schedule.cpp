@@ -21,8 +21,13 @@ BreakSchedule::BreakSchedule(IScheduleHost &host, const Services &services, QObj
 
 void BreakSchedule::TakeTimeBase()
 {
-    BaseDay = Today(*m_services.clock);
-    BaseTime = SecondsNow(*m_services.clock);
+    TakeTimeBase(m_services.clock->now());
+}
+
+void BreakSchedule::TakeTimeBase(const QDateTime &now)
+{
+    BaseTime = now.toSecsSinceEpoch();
+    BaseTaken = true;
 }
 
 void BreakSchedule::Resize(int windowState)
@@ -73,10 +78,13 @@ void BreakSchedule::Tick()
         }
         return;
     }
-    // Day numbers start at 1, so a base exists once BaseDay is set, even one
-    // taken at midnight (BaseTime 0).
-    if (BaseDay > 0 && MinutesToBreak > 0) {
-        const bool due = IsTimeUp(*m_services.clock, BaseDay, BaseTime, int32_t(MinutesToBreak) * 60);
+    if (BaseTaken && MinutesToBreak > 0) {
+        const QDateTime now = m_services.clock->now();
+        // A clock set back before the base would hold every break until it caught up
+        // again; the wait starts anew from the corrected time instead.
+        if (now.toSecsSinceEpoch() < BaseTime)
+            TakeTimeBase(now);
+        const bool due = IsTimeUp(now, BaseTime, int32_t(MinutesToBreak) * 60);
         if (due || DebugMode)
             RaisePrompt();
     }

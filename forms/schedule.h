@@ -44,6 +44,7 @@ public:
 private:
     void RaisePrompt();
     void TakeTimeBase();
+    void TakeTimeBase(const QDateTime &now);
 
     IScheduleHost &m_host;
     Services m_services;

@@ -18,8 +18,11 @@ inline bool StartupMode = false; // "-STARTUP"
 inline int16_t PromptChoice = 0;
 inline int32_t SecondsPerDay = 86400;
 inline bool HelpOpened = false;
-inline int16_t BaseDay = 0;
-inline int32_t BaseTime = 0;
+// The time base of the break cycle: the moment the wait counts from, in UTC seconds
+// since the epoch (a local day and time would jump at daylight-saving changes).
+// BaseTaken tells that there is one; any moment is a valid base, midnight included.
+inline bool BaseTaken = false;
+inline qint64 BaseTime = 0;
 inline bool NextTimerArmed = false;
 inline WindowHandle PrevActiveWindow = 0;
 inline int16_t StretchesShown = 0;

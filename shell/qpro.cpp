@@ -84,12 +84,12 @@ namespace {
 const QDate DayZero(1979, 12, 31);
 }
 
-int16_t Date2Num(const QDate &date)
+qint64 Date2Num(const QDate &date)
 {
-    return static_cast<int16_t>(DayZero.daysTo(date));
+    return DayZero.daysTo(date);
 }
 
-QDate Num2Date(int16_t day)
+QDate Num2Date(qint64 day)
 {
     return DayZero.addDays(day);
 }

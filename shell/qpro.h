@@ -21,8 +21,9 @@ float CVS(const QByteArray &bytes);
 QByteArray MKI(int16_t value);
 QByteArray MKS(float value);
 
-// Day number: 1 January 1980 is day 1, consecutive from there.
-int16_t Date2Num(const QDate &date);
-QDate Num2Date(int16_t day);
+// Day number: 1 January 1980 is day 1, consecutive from there, 0 and below before it.
+// 64-bit, so that no date of a clock set far out wraps; the log narrows it to its field.
+qint64 Date2Num(const QDate &date);
+QDate Num2Date(qint64 day);
 // "hh:mm:ss" with an optional "am"/"pm" after it, to seconds since midnight; -1 when unreadable.
 int32_t Time2Num(const QString &text);

@@ -9,14 +9,14 @@
 
 Q_LOGGING_CATEGORY(lcTrace, "kinetra.trace", QtDebugMsg)
 
-int16_t Today(const IClock &clock)
+qint64 Today(const QDateTime &now)
 {
-    return Date2Num(clock.now().date());
+    return Date2Num(now.date());
 }
 
-int32_t SecondsNow(const IClock &clock)
+int32_t SecondsNow(const QDateTime &now)
 {
-    return Time2Num(TimeWithAmPm(clock.now().time().toString(QStringLiteral("HH:mm:ss"))));
+    return Time2Num(TimeWithAmPm(now.time().toString(QStringLiteral("HH:mm:ss"))));
 }
 
 double Timer(const IClock &clock)
@@ -72,18 +72,10 @@ QString TimeWithAmPm(const QString &time24)
     return time24 + (hour >= 12 ? QStringLiteral("pm") : QStringLiteral("am"));
 }
 
-bool IsTimeUp(const IClock &clock, int16_t day, int32_t time, int32_t wait)
+bool IsTimeUp(const QDateTime &now, qint64 base, int32_t wait)
 {
-    const int16_t today = Today(clock);
-    const int32_t now = SecondsNow(clock);
-    // 64-bit sums: a wait near the 32-bit limit must not wrap into the past.
-    if (day == today)
-        return int64_t(time) + wait < now;
-    if (day + 1 == today) {
-        const int64_t rest = int64_t(SecondsPerDay) - time;
-        return wait - rest < now;
-    }
-    return day < today;
+    // A 64-bit sum: a wait near the 32-bit limit must not wrap into the past.
+    return base + wait < now.toSecsSinceEpoch();
 }
 
 QString TwoDigits(int16_t value)

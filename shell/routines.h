@@ -12,7 +12,9 @@ int16_t WinVersion();
 bool IsWindows95();
 bool PlaySystemSound(ISound &sound, const QString &name);
 QString TimeWithAmPm(const QString &time24);
-bool IsTimeUp(const IClock &clock, int16_t day, int32_t time, int32_t wait);
+// Whether wait seconds after base have passed at now, strictly. base is UTC seconds
+// since the epoch, so daylight-saving and time-zone changes of the clock move nothing.
+bool IsTimeUp(const QDateTime &now, qint64 base, int32_t wait);
 QString TwoDigits(int16_t value);
 
 // Diagnostic trace: written to standard error only in diagnostic mode.

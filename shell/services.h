@@ -12,7 +12,8 @@ class IClock
 {
 public:
     virtual ~IClock() = default;
-    // Local date and time, milliseconds kept.
+    // The date and time in the clock's time zone, milliseconds kept. Everything about
+    // one moment comes from one reading: a second call may already be on the next day.
     virtual QDateTime now() const = 0;
 };
 
@@ -75,9 +76,9 @@ struct Services
     IMessages *messages = nullptr;
 };
 
-// Today's day number, the time of day in whole seconds (through TimeWithAmPm and
-// Time2Num, as the schedule and the log read it), and the seconds-since-midnight
-// timer with fractions used to time one exercise.
-int16_t Today(const IClock &clock);
-int32_t SecondsNow(const IClock &clock);
+// Of one reading of the clock: the local day number and the local time of day in
+// whole seconds (through TimeWithAmPm and Time2Num, as the log records them). The
+// seconds-since-midnight timer with fractions times one exercise.
+qint64 Today(const QDateTime &now);
+int32_t SecondsNow(const QDateTime &now);
 double Timer(const IClock &clock);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimeZone>
 #include <QtEndian>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_write));
         ProgramDir = m_program;
         WriteDir = m_write;
+        m_clock.stepEachReading(0);
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(13, 45, 10)));
     }
 
@@ -95,6 +97,95 @@ private slots:
         QCOMPARE(int(int16At(log, 0)), day);
         QCOMPARE(int32At(log, 2), seconds);
         QCOMPARE(int16At(log, 6), int16_t(7));
+    }
+
+    // The day field keeps its 16 bits: the day number modulo 65536. Signed, as every record
+    // up to 16 September 2069 reads; unsigned from 17 September 2069 to 5 June 2159.
+    void theDayFieldOutsideTheSignedRange_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QByteArray>("field");
+
+        QTest::newRow("the last day that fits signed 16 bits") << QDate(2069, 9, 16) << QByteArray("\xff\x7f", 2);
+        QTest::newRow("the day after it is 32768 unsigned") << QDate(2069, 9, 17) << QByteArray("\x00\x80", 2);
+        QTest::newRow("1 January 2070 is 32874 unsigned") << QDate(2070, 1, 1) << QByteArray("\x6a\x80", 2);
+        QTest::newRow("the last day of the unsigned field") << QDate(2159, 6, 5) << QByteArray("\xff\xff", 2);
+        QTest::newRow("the day after it starts again at 0") << QDate(2159, 6, 6) << QByteArray("\x00\x00", 2);
+        QTest::newRow("the day before the count is 0") << QDate(1979, 12, 31) << QByteArray("\x00\x00", 2);
+        QTest::newRow("1 January 1970 is -3651 signed") << QDate(1970, 1, 1) << QByteArray("\xbd\xf1", 2);
+    }
+
+    void theDayFieldOutsideTheSignedRange()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QByteArray, field);
+        m_clock.set(QDateTime(date, QTime(9, 0), QTimeZone::utc()));
+        LogAnswer(m_clock, 6);
+        const QByteArray log = readFile(m_write + QStringLiteral("/KINETRA.STT"));
+        QCOMPARE(log.size(), 8);
+        QCOMPARE(log.left(2), field);
+        QCOMPARE(qFromLittleEndian<quint16>(log.constData()), quint16(Date2Num(date) & 0xffff));
+        QCOMPARE(int32At(log, 2), 9 * 3600);
+        QCOMPARE(int16At(log, 6), int16_t(6));
+    }
+
+    // What the record says is the clock's local time, in the clock's own time zone.
+    void recordsTheLocalTimeOfTheClocksZone_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("seconds");
+
+        const QTimeZone berlin("Europe/Berlin");
+        QTest::newRow("half past midnight in Berlin is still the day before in UTC")
+            << QDateTime(QDate(2026, 3, 2), QTime(0, 30), berlin) << QDate(2026, 3, 2) << 1800;
+        QTest::newRow("autumn change: 70 minutes after 01:55 summer time is 02:05 winter time")
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 55), berlin).addSecs(70 * 60) << QDate(2026, 10, 25)
+            << 2 * 3600 + 5 * 60;
+        QTest::newRow("spring change: 30 minutes after 01:30 winter time is 03:00 summer time")
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 30), berlin).addSecs(30 * 60) << QDate(2026, 3, 29)
+            << 3 * 3600;
+        QTest::newRow("late evening in New York is the next day in UTC")
+            << QDateTime(QDate(2026, 3, 2), QTime(22, 0), QTimeZone("America/New_York")) << QDate(2026, 3, 2)
+            << 22 * 3600;
+    }
+
+    void recordsTheLocalTimeOfTheClocksZone()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QDate, date);
+        QFETCH(int, seconds);
+        QVERIFY(when.isValid());
+        m_clock.set(when);
+        LogAnswer(m_clock, 3);
+        const QByteArray log = readFile(m_write + QStringLiteral("/KINETRA.STT"));
+        QCOMPARE(log.size(), 8);
+        QCOMPARE(int(int16At(log, 0)), int(Date2Num(date)));
+        QCOMPARE(int32At(log, 2), seconds);
+    }
+
+    // A clock that moves on between two readings: the day of one and the time of the
+    // other would put a record of 23:59:59 on the day before, or of midnight a day late.
+    void aRecordIsOneReadingOfTheClock_data()
+    {
+        QTest::addColumn<int>("stepMs");
+        QTest::newRow("1 ms a reading, the last millisecond before midnight") << 1;
+        QTest::newRow("a whole second a reading") << 1000;
+    }
+
+    void aRecordIsOneReadingOfTheClock()
+    {
+        QFETCH(int, stepMs);
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999)));
+        m_clock.stepEachReading(stepMs);
+        const int before = m_clock.readings();
+        LogAnswer(m_clock, 1);
+        m_clock.stepEachReading(0);
+        QCOMPARE(m_clock.readings(), before + 1);
+        const QByteArray log = readFile(m_write + QStringLiteral("/KINETRA.STT"));
+        QCOMPARE(log.size(), 8);
+        QCOMPARE(int(int16At(log, 0)), int(Date2Num(QDate(2026, 3, 2))));
+        QCOMPARE(int32At(log, 2), 86399);
     }
 
     void appendsAfterTheLastByte()

@@ -1,6 +1,8 @@
 // The clock moved while the program waits for the next break: set back a day,
-// forward a week. The break comes when it is due by the clock, the log gets
-// one record per answer, and what was logged before stays.
+// forward a week, across a daylight-saving change. The wait is real time from
+// the base; a clock set back before the base starts the wait anew from the
+// corrected time. The log gets one record per answer, in local time, and what
+// was logged before stays.
 #include "faultfixture.h"
 #include "windowstate.h"
 
@@ -9,6 +11,7 @@
 #include "shell/timercontrol.h"
 
 #include <QPushButton>
+#include <QTimeZone>
 #include <QtEndian>
 
 class TestWaiting : public QObject
@@ -50,6 +53,7 @@ private slots:
     {
         f.setUp(QString::fromLatin1(QTest::currentTestFunction()) +
                 QString::fromLatin1(QTest::currentDataTag()));
+        m_answer = 6;
         for (int i = 1; i <= 2; ++i)
             QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
         f.writeEarlierRun(WriteDir);
@@ -60,18 +64,18 @@ private slots:
 
     void cleanup() { CloseMainWindow(w); }
 
-    void theClockSetBackADayHoldsTheBreakUntilTheBaseDayReturns()
+    void theClockSetBackADayStartsTheWaitAnew()
     {
         const QByteArray earlierLog = FileBytes(AnswerLogPath());
         waitMinimised();
         const QDateTime base = f.clock.now();
-        f.clock.set(base.addDays(-1).addSecs(46 * 60));
+        f.clock.set(base.addDays(-1));
         QVERIFY(!tick());
-        f.clock.set(base.addSecs(-60));
+        f.clock.advanceSeconds(45 * 60);
         QVERIFY(!tick());
-        f.clock.set(base.addSecs(45 * 60 + 1));
+        f.clock.advanceSeconds(1);
         QVERIFY(tick());
-        QCOMPARE(loggedDay(1), Date2Num(base.date()));
+        QCOMPARE(loggedDay(1), LogDayField(Date2Num(base.date().addDays(-1))));
 
         // A restore and a new minimise take a fresh time base: the user's way out of the wait.
         m_answer = 1;
@@ -84,7 +88,7 @@ private slots:
         QTRY_COMPARE(w->WindowStateCode(), 0);
         QCOMPARE(FileBytes(AnswerLogPath()).size(), 3 * LogRecordLength);
         QVERIFY(FileBytes(AnswerLogPath()).startsWith(earlierLog));
-        QCOMPARE(loggedDay(2), Date2Num(base.date().addDays(-1)));
+        QCOMPARE(loggedDay(2), LogDayField(Date2Num(base.date().addDays(-1))));
     }
 
     void theClockSetForwardAWeekBringsTheBreakAtTheNextTick()
@@ -105,9 +109,29 @@ private slots:
         const QByteArray log = FileBytes(AnswerLogPath());
         QCOMPARE(log.size(), 3 * LogRecordLength);
         QVERIFY(log.startsWith(earlierLog));
-        QCOMPARE(loggedDay(1), Date2Num(base.date().addDays(7)));
-        QCOMPARE(loggedDay(2), Date2Num(base.date().addDays(7)));
+        QCOMPARE(loggedDay(1), LogDayField(Date2Num(base.date().addDays(7))));
+        QCOMPARE(loggedDay(2), LogDayField(Date2Num(base.date().addDays(7))));
         QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // 29 March 2026 in Berlin: at 02:00 winter time the clock jumps to 03:00.
+    void theSpringChangeKeepsTheWholeInterval()
+    {
+        const QDateTime base(QDate(2026, 3, 29), QTime(1, 30), QTimeZone("Europe/Berlin"));
+        QVERIFY(base.isValid());
+        f.clock.set(base);
+        waitMinimised();
+        f.clock.set(base.addSecs(30 * 60 + 10)); // 03:00:10 summer time
+        QVERIFY(!tick());
+        f.clock.set(base.addSecs(45 * 60));
+        QVERIFY(!tick());
+        f.clock.advanceSeconds(1);
+        QVERIFY(tick());
+        // The log keeps the local time: 03:15:01 summer time.
+        const QByteArray log = FileBytes(AnswerLogPath());
+        QCOMPARE(log.size(), 2 * LogRecordLength);
+        QCOMPARE(loggedDay(1), LogDayField(Date2Num(QDate(2026, 3, 29))));
+        QCOMPARE(qFromLittleEndian<qint32>(log.constData() + LogRecordLength + 2), 3 * 3600 + 15 * 60 + 1);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QQueue>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -36,6 +37,13 @@ public:
 QDateTime at(int day, int h, int m, int s)
 {
     return QDateTime(QDate(2026, 3, 2).addDays(day), QTime(h, m, s));
+}
+
+const QTimeZone Berlin("Europe/Berlin");
+
+QDateTime berlin(QDate date, int h, int m, int s = 0)
+{
+    return QDateTime(date, QTime(h, m, s), Berlin);
 }
 } // namespace
 
@@ -86,6 +94,7 @@ private slots:
     void init()
     {
         ResetProgramState();
+        m_clock.stepEachReading(0);
         gSettings.Warning = FlagFalse;
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath(LOG_FILE));
@@ -107,8 +116,8 @@ private slots:
     {
         minimiseAt(at(0, 10, 0, 0));
         QCOMPARE(m_host->sessionEnds, 1);
-        QCOMPARE(BaseTime, 10 * 3600);
-        QVERIFY(BaseDay > 0);
+        QCOMPARE(BaseTime, at(0, 10, 0, 0).toSecsSinceEpoch());
+        QVERIFY(BaseTaken);
         QCOMPARE(m_schedule->minutesToBreak(), gSettings.Interval);
         QVERIFY(m_schedule->tmrPop->isEnabled());
         QCOMPARE(m_schedule->tmrPop->interval(), 10000);
@@ -126,6 +135,82 @@ private slots:
             << at(0, 23, 50, 0) << 30 << at(1, 0, 20, 0);
         QTest::newRow("a base taken at exactly midnight") << at(1, 0, 0, 0) << 30 << at(1, 0, 30, 0);
         QTest::newRow("999 minutes") << at(0, 6, 0, 0) << 999 << at(0, 6, 0, 0).addSecs(999 * 60);
+        QTest::newRow("a base taken at exactly midnight in Berlin")
+            << berlin(QDate(2026, 3, 3), 0, 0) << 30 << berlin(QDate(2026, 3, 3), 0, 30);
+        QTest::newRow("a base at the first second of 1970")
+            << QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc()) << 30
+            << QDateTime::fromSecsSinceEpoch(30 * 60, QTimeZone::utc());
+        QTest::newRow("a clock before 1980") << berlin(QDate(1975, 6, 1), 10, 0) << 30
+                                             << berlin(QDate(1975, 6, 1), 10, 30);
+        QTest::newRow("a clock in 2070, past the 16-bit day numbers")
+            << berlin(QDate(2070, 1, 1), 10, 0) << 30 << berlin(QDate(2070, 1, 1), 10, 30);
+    }
+
+    // The wait is real time: the clock's local reading may jump meanwhile. jump is where
+    // the clock is set right after the minimise (the base itself for no jump); due is the
+    // last moment that is not yet due, or invalid when the break is due at once.
+    void breaksComeOnRealTime_data()
+    {
+        QTest::addColumn<QDateTime>("base");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QDateTime>("jump");
+        QTest::addColumn<QDateTime>("lastNotDue");
+
+        const QDateTime autumn = berlin(QDate(2026, 10, 25), 1, 55);
+        QTest::newRow("autumn change: 01:55 summer time plus 70 minutes is 02:05 winter time")
+            << autumn << 70 << autumn << autumn.addSecs(70 * 60);
+        const QDateTime spring = berlin(QDate(2026, 3, 29), 1, 30);
+        QTest::newRow("spring change: 01:30 winter time plus 60 minutes is 03:30 summer time")
+            << spring << 60 << spring << spring.addSecs(60 * 60);
+        const QDateTime berlinMorning = berlin(QDate(2026, 3, 2), 10, 0);
+        const QDateTime newYorkMorning(QDate(2026, 3, 2), QTime(4, 0), QTimeZone("America/New_York"));
+        QTest::newRow("the clock's time zone changes from Berlin to New York")
+            << berlinMorning << 30 << newYorkMorning << newYorkMorning.addSecs(30 * 60);
+        QTest::newRow("a base a day back is due at once")
+            << berlinMorning << 30 << berlinMorning.addDays(1) << QDateTime();
+        QTest::newRow("the clock set back a day: the wait starts anew from the corrected time")
+            << berlinMorning.addDays(1) << 30 << berlin(QDate(2026, 3, 2), 12, 0)
+            << berlin(QDate(2026, 3, 2), 12, 30);
+        QTest::newRow("the clock set back an hour: the wait starts anew from the corrected time")
+            << berlinMorning << 30 << berlinMorning.addSecs(-3600) << berlinMorning.addSecs(-1800);
+    }
+    void breaksComeOnRealTime()
+    {
+        QFETCH(QDateTime, base);
+        QFETCH(int, interval);
+        QFETCH(QDateTime, jump);
+        QFETCH(QDateTime, lastNotDue);
+        QVERIFY(base.isValid() && jump.isValid());
+        gSettings.Interval = static_cast<int16_t>(interval);
+        minimiseAt(base);
+        m_clock.set(jump);
+        m_schedule->Tick();
+        if (!lastNotDue.isValid()) {
+            QCOMPARE(m_host->prompts, 1);
+            return;
+        }
+        QCOMPARE(m_host->prompts, 0);
+        QCOMPARE(tickUntil(lastNotDue), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+    }
+
+    // Two readings of one moment would pair the day before midnight with the time after
+    // it: a base a whole day early, due at the next tick.
+    void aMinimiseAtMidnightTakesOneReading()
+    {
+        m_clock.stepEachReading(1);
+        minimiseAt(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999)));
+        m_clock.stepEachReading(0);
+        m_clock.advanceSeconds(10);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 0);
+        // The base is 23:59:59 in whole seconds: due from 00:30:00 on.
+        QCOMPARE(tickUntil(QDateTime(QDate(2026, 3, 3), QTime(0, 29, 59))), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
     }
     void dueOnlyAfterTheWholeInterval()
     {
@@ -161,7 +246,7 @@ private slots:
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 1);
         QCOMPARE(m_schedule->minutesToBreak(), minutes);
-        QCOMPARE(BaseTime, 10 * 3600 + 31 * 60 + 15);
+        QCOMPARE(BaseTime, at(0, 10, 31, 15).toSecsSinceEpoch());
         QCOMPARE(PrevActiveWindow, WindowHandle(0));
         QVERIFY(m_schedule->tmrPop->isEnabled());
         QCOMPARE(tickUntil(at(0, 10, 31, 15).addSecs(minutes * 60)), 0);
@@ -237,17 +322,6 @@ private slots:
     {
         minimiseAt(at(0, 10, 0, 0));
         m_clock.set(at(2, 9, 0, 0));
-        m_schedule->Tick();
-        QCOMPARE(m_host->prompts, 1);
-    }
-
-    void theClockSetBackADayWaitsForTheBaseDay()
-    {
-        minimiseAt(at(1, 10, 0, 0));
-        m_clock.set(at(0, 12, 0, 0));
-        QCOMPARE(tickUntil(at(0, 23, 59, 59)), 0);
-        // Back on the base day the wait counts as usual.
-        m_clock.set(at(1, 10, 30, 1));
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 1);
     }

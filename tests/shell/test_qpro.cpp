@@ -177,6 +177,10 @@ void TestQPro::date2Num_data()
     QTest::newRow("the last day of the leap year 1980") << QDate(1980, 12, 31) << 366;
     QTest::newRow("a date of this century") << QDate(2026, 3, 2) << 16863;
     QTest::newRow("the last day that fits 16 bits") << QDate(2069, 9, 16) << 32767;
+    QTest::newRow("the day after it does not wrap") << QDate(2069, 9, 17) << 32768;
+    QTest::newRow("2070 does not wrap") << QDate(2070, 1, 1) << 32874;
+    QTest::newRow("the day before the count is 0") << QDate(1979, 12, 31) << 0;
+    QTest::newRow("1970 counts below 0") << QDate(1970, 1, 1) << -3651;
 }
 
 void TestQPro::date2Num()
@@ -184,7 +188,7 @@ void TestQPro::date2Num()
     QFETCH(QDate, date);
     QFETCH(int, expected);
     QCOMPARE(int(Date2Num(date)), expected);
-    QCOMPARE(Num2Date(static_cast<int16_t>(expected)), date);
+    QCOMPARE(Num2Date(expected), date);
 }
 
 void TestQPro::consecutiveDays_data()
@@ -197,6 +201,8 @@ void TestQPro::consecutiveDays_data()
     QTest::newRow("from a leap day") << QDate(2024, 2, 29);
     QTest::newRow("onto the leap day of a century year") << QDate(2000, 2, 28);
     QTest::newRow("across February of a year without a leap day") << QDate(2023, 2, 28);
+    QTest::newRow("across the end of 16-bit day numbers") << QDate(2069, 9, 16);
+    QTest::newRow("across the start of the count") << QDate(1979, 12, 31);
 }
 
 void TestQPro::consecutiveDays()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 class TestRoutines : public QObject
 {
@@ -53,43 +54,87 @@ void TestRoutines::cleanup()
     DebugMode = false;
 }
 
+namespace {
+const QTimeZone Berlin("Europe/Berlin");
+const QTimeZone NewYork("America/New_York");
+
+// A moment in Berlin, counted from 2 March 2026 (far from a daylight-saving change).
+QDateTime berlinDay(int dayOffset, int seconds)
+{
+    return QDateTime(QDate(2026, 3, 2).addDays(dayOffset), QTime(0, 0).addSecs(seconds), Berlin);
+}
+} // namespace
+
 void TestRoutines::isTimeUp_data()
 {
-    QTest::addColumn<int>("dayOffset"); // the day, counted from today
-    QTest::addColumn<int>("time");
+    QTest::addColumn<QDateTime>("base");
     QTest::addColumn<int>("wait");
-    QTest::addColumn<int>("now");
+    QTest::addColumn<QDateTime>("now");
     QTest::addColumn<bool>("up");
 
-    QTest::newRow("today: due at 160, not yet up at 160") << 0 << 100 << 60 << 160 << false;
-    QTest::newRow("today: due at 160, up at 161") << 0 << 100 << 60 << 161 << true;
-    QTest::newRow("today: long before it is due") << 0 << 100 << 60 << 50 << false;
-    QTest::newRow("yesterday: due at 200 today, not yet up at 200") << -1 << 86000 << 600 << 200 << false;
-    QTest::newRow("yesterday: due at 200 today, up at 201") << -1 << 86000 << 600 << 201 << true;
-    QTest::newRow("yesterday: due before midnight, up just after it") << -1 << 86000 << 300 << 0 << true;
+    QTest::newRow("today: due at 160, not yet up at 160") << berlinDay(0, 100) << 60 << berlinDay(0, 160) << false;
+    QTest::newRow("today: due at 160, up at 161") << berlinDay(0, 100) << 60 << berlinDay(0, 161) << true;
+    QTest::newRow("today: long before it is due") << berlinDay(0, 100) << 60 << berlinDay(0, 50) << false;
+    QTest::newRow("yesterday: due at 200 today, not yet up at 200")
+        << berlinDay(-1, 86000) << 600 << berlinDay(0, 200) << false;
+    QTest::newRow("yesterday: due at 200 today, up at 201")
+        << berlinDay(-1, 86000) << 600 << berlinDay(0, 201) << true;
+    QTest::newRow("yesterday: due before midnight, up just after it")
+        << berlinDay(-1, 86000) << 300 << berlinDay(0, 0) << true;
     QTest::newRow("yesterday: a wait longer than a day is not up today")
-        << -1 << 0 << 2 * 86400 << 86399 << false;
-    QTest::newRow("two days back is up, even just after midnight") << -2 << 86000 << 600 << 0 << true;
-    QTest::newRow("two days back is up, even with a wait of a day") << -2 << 86399 << 86400 << 0 << true;
-    QTest::newRow("a day ahead is never up") << 1 << 0 << 0 << 86399 << false;
+        << berlinDay(-1, 0) << 2 * 86400 << berlinDay(0, 86399) << false;
+    QTest::newRow("a base a day back is up") << berlinDay(-1, 36000) << 1800 << berlinDay(0, 36000) << true;
+    QTest::newRow("two days back is up, even just after midnight")
+        << berlinDay(-2, 86000) << 600 << berlinDay(0, 0) << true;
+    QTest::newRow("two days back is up, even with a wait of a day")
+        << berlinDay(-2, 86399) << 86400 << berlinDay(0, 0) << true;
+    QTest::newRow("a day ahead is never up") << berlinDay(1, 0) << 0 << berlinDay(0, 86399) << false;
     QTest::newRow("a wait near the 32-bit limit does not wrap into the past")
-        << 0 << 86000 << std::numeric_limits<int32_t>::max() << 86399 << false;
+        << berlinDay(0, 86000) << std::numeric_limits<int32_t>::max() << berlinDay(0, 86399) << false;
     QTest::newRow("yesterday: a wait near the 32-bit limit does not wrap into the past")
-        << -1 << 86000 << std::numeric_limits<int32_t>::max() << 86399 << false;
+        << berlinDay(-1, 86000) << std::numeric_limits<int32_t>::max() << berlinDay(0, 86399) << false;
+
+    // 25 October 2026, 03:00 summer time becomes 02:00: 70 minutes after 01:55 the clock reads 02:05.
+    const QDateTime autumn(QDate(2026, 10, 25), QTime(1, 55), Berlin);
+    QTest::newRow("autumn change: 01:55 summer time plus 70 minutes, not yet up at 02:05 winter time")
+        << autumn << 70 * 60 << autumn.addSecs(70 * 60) << false;
+    QTest::newRow("autumn change: 01:55 summer time plus 70 minutes, up at 02:05:01 winter time")
+        << autumn << 70 * 60 << autumn.addSecs(70 * 60 + 1) << true;
+    // 29 March 2026, 02:00 winter time becomes 03:00: 30 minutes after 01:30 the clock reads 03:00.
+    const QDateTime spring(QDate(2026, 3, 29), QTime(1, 30), Berlin);
+    QTest::newRow("spring change: 01:30 winter time plus 60 minutes, not up after 30 minutes at 03:00:01")
+        << spring << 60 * 60 << spring.addSecs(30 * 60 + 1) << false;
+    QTest::newRow("spring change: 01:30 winter time plus 60 minutes, not yet up at 03:30 summer time")
+        << spring << 60 * 60 << spring.addSecs(60 * 60) << false;
+    QTest::newRow("spring change: 01:30 winter time plus 60 minutes, up at 03:30:01 summer time")
+        << spring << 60 * 60 << spring.addSecs(60 * 60 + 1) << true;
+    QTest::newRow("the clock moves west: 10:00 in Berlin plus 30 minutes, not yet up at 04:30 in New York")
+        << berlinDay(0, 36000) << 1800 << QDateTime(QDate(2026, 3, 2), QTime(4, 30), NewYork) << false;
+    QTest::newRow("the clock moves west: 10:00 in Berlin plus 30 minutes, up at 04:30:01 in New York")
+        << berlinDay(0, 36000) << 1800 << QDateTime(QDate(2026, 3, 2), QTime(4, 30, 1), NewYork) << true;
+    QTest::newRow("the clock moves east: 10:00 in New York plus 30 minutes, not up at 16:29 in Berlin")
+        << QDateTime(QDate(2026, 3, 2), QTime(10, 0), NewYork) << 1800 << berlinDay(0, 16 * 3600 + 29 * 60)
+        << false;
+    QTest::newRow("the clock moves east: 10:00 in New York plus 30 minutes, up at 16:30:01 in Berlin")
+        << QDateTime(QDate(2026, 3, 2), QTime(10, 0), NewYork) << 1800 << berlinDay(0, 16 * 3600 + 30 * 60 + 1)
+        << true;
+    const QDateTime in2070(QDate(2070, 1, 1), QTime(10, 0), Berlin);
+    QTest::newRow("2070: not yet up at the end of the wait") << in2070 << 1800 << in2070.addSecs(1800) << false;
+    QTest::newRow("2070: up after it") << in2070 << 1800 << in2070.addSecs(1801) << true;
+    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
+    QTest::newRow("a base at the first second of 1970, not yet up") << epoch << 60 << epoch.addSecs(60) << false;
+    QTest::newRow("a base at the first second of 1970, up") << epoch << 60 << epoch.addSecs(61) << true;
 }
 
 void TestRoutines::isTimeUp()
 {
-    QFETCH(int, dayOffset);
-    QFETCH(int, time);
+    QFETCH(QDateTime, base);
     QFETCH(int, wait);
-    QFETCH(int, now);
+    QFETCH(QDateTime, now);
     QFETCH(bool, up);
 
-    const QDate today(2026, 3, 2);
-    FakeClock clock(QDateTime(today, QTime(0, 0).addSecs(now)));
-    const auto day = static_cast<int16_t>(Date2Num(today) + dayOffset);
-    QCOMPARE(IsTimeUp(clock, day, time, wait), up);
+    QVERIFY(base.isValid() && now.isValid());
+    QCOMPARE(IsTimeUp(now, base.toSecsSinceEpoch(), wait), up);
 }
 
 void TestRoutines::timeWithAmPm_data()
@@ -141,8 +186,8 @@ void TestRoutines::clockReadings()
 
     const QDate date(2024, 2, 29);
     const FakeClock clock(QDateTime(date, time));
-    QCOMPARE(Today(clock), Date2Num(date));
-    QCOMPARE(SecondsNow(clock), seconds);
+    QCOMPARE(Today(clock.now()), Date2Num(date));
+    QCOMPARE(SecondsNow(clock.now()), seconds);
     QCOMPARE(Timer(clock), timer);
 }
 

@@ -178,7 +178,7 @@ void TestKinetraPack::bundledHelpAndPicture()
     for (const char *caption :
          {"End this Session", "Exit Kinetra", "Options", "Help", "&lt;&lt; Previous Stretch",
           "Next Stretch &gt;&gt;", "Begin Stretch", "Delay for 1 Minute", "Delay for 5 Minutes",
-          "Cancel this Stretch", "-STARTUP", "-QWM", "kinetra-pack"})
+          "Cancel this Stretch", "-STARTUP", "-QWM", "kinetra-pack", "17 September 2069"})
         QVERIFY2(help.contains(QLatin1String(caption)), caption);
     const QImage splash(programFile(QStringLiteral("SPLASHL.DAT")));
     QCOMPARE(splash.size(), QSize(112, 116));

@@ -166,6 +166,8 @@ private slots:
         const QDateTime newYorkMorning(QDate(2026, 3, 2), QTime(4, 0), QTimeZone("America/New_York"));
         QTest::newRow("the clock's time zone changes from Berlin to New York")
             << berlinMorning << 30 << newYorkMorning << newYorkMorning.addSecs(30 * 60);
+        QTest::newRow("the clock's time zone changes from New York to Berlin")
+            << newYorkMorning << 30 << berlinMorning << berlinMorning.addSecs(30 * 60);
         QTest::newRow("a base a day back is due at once")
             << berlinMorning << 30 << berlinMorning.addDays(1) << QDateTime();
         QTest::newRow("the clock set back a day: the wait starts anew from the corrected time")

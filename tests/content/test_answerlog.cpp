@@ -106,8 +106,10 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QByteArray>("field");
 
-        QTest::newRow("the last day that fits signed 16 bits") << QDate(2069, 9, 16) << QByteArray("\xff\x7f", 2);
-        QTest::newRow("the day after it is 32768 unsigned") << QDate(2069, 9, 17) << QByteArray("\x00\x80", 2);
+        QTest::newRow("the last day that fits signed 16 bits")
+            << QDate(2069, 9, 16) << QByteArray("\xff\x7f", 2);
+        QTest::newRow("the day after it is 32768 unsigned")
+            << QDate(2069, 9, 17) << QByteArray("\x00\x80", 2);
         QTest::newRow("1 January 2070 is 32874 unsigned") << QDate(2070, 1, 1) << QByteArray("\x6a\x80", 2);
         QTest::newRow("the last day of the unsigned field") << QDate(2159, 6, 5) << QByteArray("\xff\xff", 2);
         QTest::newRow("the day after it starts again at 0") << QDate(2159, 6, 6) << QByteArray("\x00\x00", 2);

@@ -140,8 +140,8 @@ private slots:
         QTest::newRow("a base at the first second of 1970")
             << QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc()) << 30
             << QDateTime::fromSecsSinceEpoch(30 * 60, QTimeZone::utc());
-        QTest::newRow("a clock before 1980") << berlin(QDate(1975, 6, 1), 10, 0) << 30
-                                             << berlin(QDate(1975, 6, 1), 10, 30);
+        QTest::newRow("a clock before 1980")
+            << berlin(QDate(1975, 6, 1), 10, 0) << 30 << berlin(QDate(1975, 6, 1), 10, 30);
         QTest::newRow("a clock in 2070, past the 16-bit day numbers")
             << berlin(QDate(2070, 1, 1), 10, 0) << 30 << berlin(QDate(2070, 1, 1), 10, 30);
     }

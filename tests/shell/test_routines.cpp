@@ -72,7 +72,8 @@ void TestRoutines::isTimeUp_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<bool>("up");
 
-    QTest::newRow("today: due at 160, not yet up at 160") << berlinDay(0, 100) << 60 << berlinDay(0, 160) << false;
+    QTest::newRow("today: due at 160, not yet up at 160")
+        << berlinDay(0, 100) << 60 << berlinDay(0, 160) << false;
     QTest::newRow("today: due at 160, up at 161") << berlinDay(0, 100) << 60 << berlinDay(0, 161) << true;
     QTest::newRow("today: long before it is due") << berlinDay(0, 100) << 60 << berlinDay(0, 50) << false;
     QTest::newRow("yesterday: due at 200 today, not yet up at 200")
@@ -116,13 +117,15 @@ void TestRoutines::isTimeUp_data()
         << QDateTime(QDate(2026, 3, 2), QTime(10, 0), NewYork) << 1800 << berlinDay(0, 16 * 3600 + 29 * 60)
         << false;
     QTest::newRow("the clock moves east: 10:00 in New York plus 30 minutes, up at 16:30:01 in Berlin")
-        << QDateTime(QDate(2026, 3, 2), QTime(10, 0), NewYork) << 1800 << berlinDay(0, 16 * 3600 + 30 * 60 + 1)
-        << true;
+        << QDateTime(QDate(2026, 3, 2), QTime(10, 0), NewYork) << 1800
+        << berlinDay(0, 16 * 3600 + 30 * 60 + 1) << true;
     const QDateTime in2070(QDate(2070, 1, 1), QTime(10, 0), Berlin);
-    QTest::newRow("2070: not yet up at the end of the wait") << in2070 << 1800 << in2070.addSecs(1800) << false;
+    QTest::newRow("2070: not yet up at the end of the wait")
+        << in2070 << 1800 << in2070.addSecs(1800) << false;
     QTest::newRow("2070: up after it") << in2070 << 1800 << in2070.addSecs(1801) << true;
     const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
-    QTest::newRow("a base at the first second of 1970, not yet up") << epoch << 60 << epoch.addSecs(60) << false;
+    QTest::newRow("a base at the first second of 1970, not yet up")
+        << epoch << 60 << epoch.addSecs(60) << false;
     QTest::newRow("a base at the first second of 1970, up") << epoch << 60 << epoch.addSecs(61) << true;
 }
 

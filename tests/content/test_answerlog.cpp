@@ -178,7 +178,7 @@ private slots:
     void aRecordIsOneReadingOfTheClock()
     {
         QFETCH(int, stepMs);
-        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999)));
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999), QTimeZone("Europe/Berlin")));
         m_clock.stepEachReading(stepMs);
         const int before = m_clock.readings();
         LogAnswer(m_clock, 1);

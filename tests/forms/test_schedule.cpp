@@ -203,13 +203,13 @@ private slots:
     void aMinimiseAtMidnightTakesOneReading()
     {
         m_clock.stepEachReading(1);
-        minimiseAt(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999)));
+        minimiseAt(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 59, 999), Berlin));
         m_clock.stepEachReading(0);
         m_clock.advanceSeconds(10);
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 0);
         // The base is 23:59:59 in whole seconds: due from 00:30:00 on.
-        QCOMPARE(tickUntil(QDateTime(QDate(2026, 3, 3), QTime(0, 29, 59))), 0);
+        QCOMPARE(tickUntil(berlin(QDate(2026, 3, 3), 0, 29, 59)), 0);
         m_clock.advanceSeconds(1);
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 1);

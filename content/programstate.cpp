@@ -10,7 +10,6 @@ void ResetProgramState()
     DebugMode = false;
     StartupMode = false;
     PromptChoice = 0;
-    SecondsPerDay = 86400;
     HelpOpened = false;
     BaseTaken = false;
     BaseTime = 0;

@@ -16,7 +16,6 @@ inline const QByteArray DATA_KEY = QByteArrayLiteral(KINETRA_DATA_KEY);
 inline bool DebugMode = false;   // "-QWM"
 inline bool StartupMode = false; // "-STARTUP"
 inline int16_t PromptChoice = 0;
-inline int32_t SecondsPerDay = 86400;
 inline bool HelpOpened = false;
 // The time base of the break cycle: the moment the wait counts from, in UTC seconds
 // since the epoch (a local day and time would jump at daylight-saving changes).

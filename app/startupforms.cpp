@@ -1,11 +1,8 @@
 #include "app/startupforms.h"
 
-#include "content/animation.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
 #include "shell/globals.h"
-#include "shell/qpro.h"
-#include "shell/settings.h"
 #include "shell/timercontrol.h"
 
 #include <QCoreApplication>
@@ -34,14 +31,11 @@ int16_t StartupForms::showStartForm()
 bool StartupForms::beginNow()
 {
     m_main->show();
-    const QString file = NextStretch(+1);
-    if (CSNULL(file)) {
+    // The session's own start: settings that cannot be saved are told, not fatal.
+    if (!m_main->StartSession()) {
         m_main->close();
         return false;
     }
-    StretchesShown = 0;
-    ShowStretch(*m_main, *m_services.clock, gSettings.CurrentStretch, file);
-    m_main->tmrNext->setEnabled(true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/convertdat.h"
 #include "content/stretchfile.h"
+#include "shell/error.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
 #include "shell/settings.h"
@@ -23,7 +24,7 @@ struct BusyPointer
 };
 } // namespace
 
-QString NextStretch(int16_t direction)
+QString NextStretch(int16_t direction, QString *saveFailure)
 {
     BusyPointer busy;
     int16_t start = gSettings.CurrentStretch;
@@ -43,7 +44,13 @@ QString NextStretch(int16_t direction)
             break;
         if (StretchAvailable(i)) {
             gSettings.CurrentStretch = i;
-            SaveSettings(gSettings);
+            try {
+                SaveSettings(gSettings);
+            } catch (const KinetraError &e) {
+                if (!saveFailure)
+                    throw;
+                *saveFailure = e.text();
+            }
             result = ExtractAnimation(Stripped(Stretches[i].FileName));
             break;
         }

@@ -27,6 +27,8 @@ inline double AniStartTime = 0;   // Timer() when an exercise was last shown
 // Makes the next available exercise in the direction (+1 or -1) current, saves
 // the settings and returns its new temporary animation file; empty when no other
 // exercise could be made current. Shows the busy pointer meanwhile.
-QString NextStretch(int16_t direction);
+// A save that fails throws, unless saveFailure is given: then the failure's text
+// is left there and the exercise is made current and cut out all the same.
+QString NextStretch(int16_t direction, QString *saveFailure = nullptr);
 void ShowStretch(IStretchView &view, const IClock &clock, int16_t index, const QString &path);
 void ResetAnimation(IStretchView &view);

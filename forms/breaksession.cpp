@@ -18,13 +18,41 @@ BreakSession::BreakSession(ISessionHost &host, IStretchView &view, const Service
     tmrNext->setInterval(250);
 }
 
-void BreakSession::StartSession()
+bool BreakSession::StartSession()
 {
+    m_saveFailureTold = false;
+    m_saveFailure.clear();
     ResetAnimation(m_view);
-    const QString file = NextStretch(+1);
+    const QString file = nextStretch(+1);
     StretchesShown = 0;
     ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
     tmrNext->setEnabled(true);
+    reportSaveFailure();
+    return !CSNULL(file);
+}
+
+QString BreakSession::nextStretch(int16_t direction)
+{
+    QString failure;
+    const QString file = NextStretch(direction, &failure);
+    if (!failure.isEmpty() && !m_saveFailureTold)
+        m_saveFailure = failure;
+    return file;
+}
+
+void BreakSession::reportSaveFailure()
+{
+    if (m_saveFailure.isEmpty() || m_saveFailureTold)
+        return;
+    // Told before the message shows: a pacing tick behind it must not tell it again.
+    m_saveFailureTold = true;
+    const QString text =
+        m_saveFailure +
+        QStringLiteral("\n\nThe settings cannot be saved. The break goes on, but the exercise "
+                       "it has reached will not be remembered.");
+    m_saveFailure.clear();
+    if (m_services.messages)
+        m_services.messages->show(text, MessageIcon::Exclamation);
 }
 
 void BreakSession::Step(int16_t direction)
@@ -43,13 +71,14 @@ void BreakSession::Step(int16_t direction)
     };
     {
         Reenable reenable{this};
-        const QString file = NextStretch(direction);
+        const QString file = nextStretch(direction);
         if (!CSNULL(file)) {
             ManualStep = true;
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
             ++StretchesShown;
         }
     }
+    reportSaveFailure();
     DoEvents();
 }
 
@@ -91,9 +120,10 @@ void BreakSession::PacingTick()
             return;
         SoundBetweenStretches();
         ResetAnimation(m_view);
-        const QString file = NextStretch(+1);
+        const QString file = nextStretch(+1);
         if (!CSNULL(file))
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
+        reportSaveFailure();
     }
 }
 

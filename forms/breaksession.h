@@ -31,7 +31,8 @@ class BreakSession : public QObject
 public:
     BreakSession(ISessionHost &host, IStretchView &view, const Services &services, QObject *parent = nullptr);
 
-    void StartSession();
+    // False when no exercise could be made current.
+    bool StartSession();
     // Next (+1) or Previous (-1): shows another exercise, which counts as one of the break.
     void Step(int16_t direction);
     // A tick of tmrNext.
@@ -52,6 +53,10 @@ public:
 private:
     bool WaitForEndPoint();
     void SoundBetweenStretches();
+    // NextStretch without the save: settings that cannot be saved do not stop a break.
+    QString nextStretch(int16_t direction);
+    // Tells the user once a session that the settings cannot be saved.
+    void reportSaveFailure();
 
     ISessionHost &m_host;
     IStretchView &m_view;
@@ -60,4 +65,6 @@ private:
     bool WaitingForEnd = false;
     // Set when a step showed another exercise; cleared at the start of every pacing tick.
     bool ManualStep = false;
+    QString m_saveFailure; // why the settings could not be saved, not yet told
+    bool m_saveFailureTold = false;
 };

@@ -23,7 +23,8 @@ public:
     explicit frmMainMenu(const Services &services, QWidget *parent = nullptr);
     ~frmMainMenu() override;
 
-    void StartSession() { session->StartSession(); }
+    // False when no exercise could be made current.
+    bool StartSession() { return session->StartSession(); }
     void Pause() { session->Pause(); }
     // The program gained (wParam non-zero) or lost the activation.
     void ActivationChange(int message, int wParam);

@@ -198,6 +198,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(KinetraError, NextStretch(1));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
+
+    void aFailedSaveCanBeLeftToTheCaller()
+    {
+        useExercises({1, 2});
+        QFile blocker(m_program.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        IniPath = blocker.fileName() + QStringLiteral("/Kinetra.INI");
+        gSettings.CurrentStretch = 1;
+        QString failure;
+        const QString file = NextStretch(1, &failure);
+        // The exercise is made current and cut out; only the save is missing.
+        QCOMPARE(gSettings.CurrentStretch, 2);
+        QVERIFY(QFile::exists(file));
+        QVERIFY2(failure.contains(IniPath), qPrintable(failure));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QFile::remove(file);
+    }
 };
 
 QTEST_MAIN(TestAnimationLoading)

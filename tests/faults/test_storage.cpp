@@ -10,6 +10,8 @@
 #include "faultfixture.h"
 #include "windowstate.h"
 
+#include "app/startupforms.h"
+
 #include "controls/numericfield.h"
 #include "forms/frmcontrol.h"
 #include "forms/frmoptions.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <fcntl.h>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -97,6 +100,25 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
     for (const QString &name : QDir(dir).entryList(QDir::Files))
         files.insert(name, FileBytes(QDir(dir).filePath(name)));
     return files;
+}
+// Runs the call; false (and the failure named) when it throws.
+bool NoException(const std::function<void()> &call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception &e) {
+        qWarning("threw: %s", e.what());
+        return false;
+    }
+}
+
+QWidget *MainWindow()
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("frmMainMenu"))
+            return t;
+    return nullptr;
 }
 } // namespace
 
@@ -209,13 +231,13 @@ private slots:
                  QStringLiteral("50"));
     }
 
-    void anUnwritableSettingsDirectoryIsReportedAndChangesNothing_data()
+    void anUnwritableSettingsDirectoryIsReportedOnceAndTheBreakGoesOn_data()
     {
         QTest::addColumn<bool>("readOnlyMount");
         QTest::newRow("a regular file in place of the directory") << false;
         QTest::newRow("the directory on a read-only file system") << true;
     }
-    void anUnwritableSettingsDirectoryIsReportedAndChangesNothing()
+    void anUnwritableSettingsDirectoryIsReportedOnceAndTheBreakGoesOn()
     {
         QFETCH(bool, readOnlyMount);
         for (int i = 1; i <= 3; ++i)
@@ -248,9 +270,17 @@ private slots:
             QVERIFY2(m.text.startsWith(expected) && m.text.size() > expected.size(), qPrintable(m.text));
             QCOMPARE(m.icon, MessageIcon::Exclamation);
         }
-        // Nothing half done: no exercise cut out, no file changed.
-        QCOMPARE(LoadedStretch, 0);
-        QVERIFY(TempAnimations().isEmpty());
+        QVERIFY2(f.messages.shown[1].text.contains(QStringLiteral("The settings cannot be saved.")),
+                 qPrintable(f.messages.shown[1].text));
+        // The exercise shows and the position moves on in memory; no file changed.
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(gSettings.CurrentStretch, 2);
+        QCOMPARE(TempAnimations().size(), 1);
+        QVERIFY(w->tmrNext->isEnabled());
+        // Told once a session: the next exercise goes on without another message.
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(f.messages.shown.size(), 2);
         QCOMPARE(FileBytes(IniPath), ini);
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
         QCOMPARE(FileBytes(AnswerLogPath()), log);
@@ -259,6 +289,57 @@ private slots:
         QTest::mouseClick(w->cmdDone, Qt::LeftButton);
         QCOMPARE(w->WindowStateCode(), 1);
         QVERIFY(w->tmrPop->isEnabled());
+        // The next session tells it again (the platform's report of the minimise let in first).
+        QCoreApplication::processEvents();
+        SetWindowState(w, Qt::WindowNoState);
+        QCOMPARE(LoadedStretch, 1);
+        QCOMPARE(f.messages.shown.size(), 3);
+        QVERIFY2(f.messages.shown[2].text.startsWith(expected), qPrintable(f.messages.shown[2].text));
+    }
+
+    void aFullSettingsDiskDuringStretchNowShowsTheExercise()
+    {
+        requireMounts();
+        QVERIFY(mountSmallDisk(f.configDir));
+        track(f.configDir);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
+        f.writeEarlierRun(WriteDir);
+        QVERIFY(fillDisk(f.configDir));
+        QVERIFY(writeFails(f.configDir));
+        const QByteArray ini = FileBytes(IniPath);
+        LoadSettings();
+        QCOMPARE(gSettings.CurrentStretch, 1);
+        QCOMPARE(LoadStretchList(), 3);
+
+        // "Stretch Now" on the start form: the start-up's begin-now path.
+        StartupForms forms(f.services());
+        forms.loadMainWindow();
+        bool begun = false;
+        QVERIFY(NoException([&] { begun = forms.beginNow(); }));
+        QVERIFY(begun);
+        auto *main = qobject_cast<frmMainMenu *>(MainWindow());
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(LoadedStretch, 2);
+        QCOMPARE(gSettings.CurrentStretch, 2);
+        QCOMPARE(main->lblTitle->text(), QStringLiteral("Exercise 2"));
+        QVERIFY(main->tmrNext->isEnabled());
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString text = f.messages.shown[0].text;
+        QVERIFY2(
+            text.startsWith(
+                QStringLiteral("Could not write the settings file %1: No space left on device").arg(IniPath)),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("The settings cannot be saved.")), qPrintable(text));
+        QCOMPARE(FileBytes(IniPath), ini);
+
+        QTest::mouseClick(main->cmdNext, Qt::LeftButton);
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(f.messages.shown.size(), 1);
+        main->close();
+        QVERIFY(TempAnimations().isEmpty());
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     void aFullDiskIsReportedAndChangesNothing()

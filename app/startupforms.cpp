@@ -23,6 +23,7 @@ int16_t StartupForms::showStartForm()
     PromptChoice = 0;
     {
         frmSplash splash(m_services);
+        m_splash = &splash;
         splash.exec();
     }
     return PromptChoice;
@@ -48,6 +49,9 @@ void StartupForms::waitMinimised()
 
 void StartupForms::activationRequested()
 {
-    if (m_main)
+    // The start form is modal and the main window not shown yet: the start form is the program's front.
+    if (m_splash)
+        m_splash->bringToFront();
+    else if (m_main)
         m_main->SecondCopyStarted();
 }

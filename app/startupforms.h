@@ -4,9 +4,11 @@
 
 #include "app/startup.h"
 
+#include <QPointer>
 #include <memory>
 
 class frmMainMenu;
+class frmSplash;
 
 class StartupForms final : public IStartupForms
 {
@@ -23,4 +25,5 @@ public:
 private:
     Services m_services;
     std::unique_ptr<frmMainMenu> m_main;
+    QPointer<frmSplash> m_splash; // while the start form is open
 };

@@ -172,6 +172,16 @@ void frmSplash::arrangePublisherPanel()
         lblAddress[i]->resize(Twips(2 * AddressWidth + 120), lblAddress[i]->height());
 }
 
+void frmSplash::bringToFront()
+{
+    raise();
+    activateWindow();
+    // A window manager may refuse an application its own activation request; the
+    // desktop service asks as the user would.
+    if (m_services.desktop)
+        m_services.desktop->activate(winId());
+}
+
 void frmSplash::fieldChanged(NumericField *field)
 {
     FieldCheck(*field);

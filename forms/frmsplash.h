@@ -44,6 +44,9 @@ public:
 
     void done(int result) override;
 
+    // A second copy was started: the form comes to the front with the focus.
+    void bringToFront();
+
 protected:
     // Esc: "&Stretch Now" is the cancel button.
     void reject() override;

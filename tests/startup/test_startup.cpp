@@ -1,10 +1,12 @@
 // The start-up routine with fake services and a fake forms side.
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "app/startupforms.h"
 #include "content/catalogue.h"
 #include "content/programstate.h"
 #include "exercisefixture.h"
 #include "fakes.h"
+#include "modal.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
@@ -12,6 +14,7 @@
 #include "shortdir.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +89,42 @@ private slots:
         // Each run keeps its channel open; close it so the next run starts afresh.
         qDeleteAll(qApp->findChildren<SingleInstance *>());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void aSecondCopyWithTheStartFormOpenBringsItToTheFront()
+    {
+        ResetProgramState();
+        ProgramDir = m_program.path();
+        StartupForms forms(services());
+        forms.loadMainWindow();
+        QWidget work;
+        work.setWindowTitle(QStringLiteral("Work"));
+        bool workActive = false;
+        bool inFront = false;
+        qsizetype activationsAsked = -1;
+        const ModalAnswer answer = answerModal("frmSplash", [&](QWidget *splash) {
+            // The user goes on working in a window of their own.
+            work.show();
+            work.activateWindow();
+            workActive = QTest::qWaitForWindowActive(&work);
+            const qsizetype before = m_desktop.activated.size();
+            forms.activationRequested();
+            inFront = QTest::qWaitFor([splash] { return splash->isActiveWindow(); });
+            activationsAsked = m_desktop.activated.size() - before;
+            inFront = inFront && !m_desktop.activated.isEmpty() &&
+                      m_desktop.activated.last() == WindowHandle(splash->winId());
+            splash->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        });
+        QCOMPARE(forms.showStartForm(), int16_t(0));
+        QVERIFY(answer.answered());
+        QVERIFY(workActive);
+        QVERIFY(inFront);
+        QCOMPARE(activationsAsked, 1);
+        // The main window stays as it was, not yet shown.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY2(t->objectName() != QLatin1String("frmMainMenu") || !t->isVisible(),
+                     "the main window shows");
+        work.close();
     }
 
     void noExerciseFileEndsWithTheMessage()

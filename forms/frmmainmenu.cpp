@@ -182,7 +182,14 @@ void frmMainMenu::endSessionForMinimise()
 void frmMainMenu::showPrompt()
 {
     frmControl prompt(*m_services.desktop, tmrNext, this);
+    m_prompt = &prompt;
     prompt.exec();
+}
+
+void frmMainMenu::promptToFront()
+{
+    if (m_prompt)
+        m_prompt->Activate();
 }
 
 void frmMainMenu::showNormalAndActivate()
@@ -277,6 +284,10 @@ void frmMainMenu::SecondCopyStarted()
 {
     if (m_unloaded)
         return;
+    if (schedule->promptOpen()) {
+        promptToFront();
+        return;
+    }
     if (WindowStateCode() == 1)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

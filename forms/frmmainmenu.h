@@ -7,8 +7,10 @@
 #include "shell/services.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class ActivationHook;
+class frmControl;
 class AnimationPlayer;
 class Frame3D;
 class Panel3D;
@@ -29,7 +31,8 @@ public:
     // The program gained (wParam non-zero) or lost the activation.
     void ActivationChange(int message, int wParam);
     // A second copy of the program was started: come to the front, and begin a
-    // break when waiting minimised.
+    // break when waiting minimised. With the break prompt open, the prompt comes
+    // to the front instead and its answer decides.
     void SecondCopyStarted();
     // 0 normal, 1 minimised, 2 maximised.
     int WindowStateCode() const;
@@ -72,6 +75,7 @@ public:
     void endSessionForMinimise() override;
     void startSession() override { StartSession(); }
     void showPrompt() override;
+    void promptToFront() override;
     void showNormalAndActivate() override;
     WindowHandle handle() const override;
 
@@ -81,7 +85,7 @@ public:
     void setStepButtonsEnabled(bool enabled) override;
     bool nextButtonEnabled() const override;
     void showFinishedNotice() override;
-    void minimise() override;
+    void minimise() override; // the schedule's too
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -99,4 +103,5 @@ private:
 
     Services m_services;
     bool m_unloaded = false;
+    QPointer<frmControl> m_prompt;
 };

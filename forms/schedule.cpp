@@ -37,6 +37,14 @@ void BreakSchedule::Resize(int windowState)
     // arriving meanwhile must not be taken for the same restore once more.
     const int16_t previousState = LastWindowState;
     LastWindowState = static_cast<int16_t>(windowState);
+    if (m_promptOpen) {
+        // A restore behind the prompt (a taskbar click) starts nothing: the prompt
+        // keeps the front and its answer decides what the window does.
+        tmrPop->setEnabled(false);
+        if (windowState != 1)
+            m_host.promptToFront();
+        return;
+    }
     if (windowState == 1) {
         m_host.endSessionForMinimise();
         TakeTimeBase();
@@ -101,7 +109,16 @@ void BreakSchedule::RaisePrompt()
         else
             m_services.sound->beep();
     }
-    m_host.showPrompt();
+    {
+        struct Closed
+        {
+            bool &open;
+            ~Closed() { open = false; }
+        };
+        m_promptOpen = true;
+        const Closed closed{m_promptOpen};
+        m_host.showPrompt();
+    }
     TakeTimeBase();
 
     // A log that cannot be written must not stop the breaks: act on the answer
@@ -113,19 +130,29 @@ void BreakSchedule::RaisePrompt()
         logFailure = QString::fromStdString(e.what());
     }
 
+    // The window may have been restored while the prompt was open.
+    const bool restored = LastWindowState != 1;
     switch (PromptChoice) {
+    case 0: // closed through the window manager: a new wait, as when unanswered
     case 3:
     case 4:
     case 6:
     case 7:
-        MinutesToBreak = PromptChoice == 3 ? 1 : PromptChoice == 4 ? 5 : gSettings.Interval;
         PrevActiveWindow = 0;
+        // Back to waiting minimised first: the minimise takes a wait of its own,
+        // which the answer's wait then replaces.
+        if (restored)
+            m_host.minimise();
+        MinutesToBreak = PromptChoice == 3 ? 1 : PromptChoice == 4 ? 5 : gSettings.Interval;
         tmrPop->setEnabled(true);
         break;
     case 1:
         tmrPop->setEnabled(false);
         Trace(QStringLiteral("tmrpop: setting active window to me - "), qint64(m_host.handle()));
         m_host.showNormalAndActivate();
+        // Already shown normally, the window reports no restore that would start the session.
+        if (restored)
+            m_host.startSession();
         break;
     default:
         break;

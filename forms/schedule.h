@@ -19,8 +19,12 @@ public:
     virtual void startSession() = 0;
     // Shows the break prompt modally; it leaves its answer in PromptChoice.
     virtual void showPrompt() = 0;
+    // Brings the open prompt to the front and gives it the activation.
+    virtual void promptToFront() = 0;
     // Shows the window normally (which starts a session) and activates it.
     virtual void showNormalAndActivate() = 0;
+    // Minimises the window; its state change reaches Resize before this returns.
+    virtual void minimise() = 0;
     virtual WindowHandle handle() const = 0;
 };
 
@@ -38,6 +42,8 @@ public:
     int16_t minutesToBreak() const { return MinutesToBreak; }
     int16_t lastWindowState() const { return LastWindowState; }
     int savedPopInterval() const { return SavedPopInterval; }
+    // True while the break prompt is open and its answer is awaited.
+    bool promptOpen() const { return m_promptOpen; }
 
     TimerControl *const tmrPop;
 
@@ -51,4 +57,5 @@ private:
     int16_t MinutesToBreak = 0;
     int16_t LastWindowState = 0; // 0 normal, 1 minimised, 2 maximised
     int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
+    bool m_promptOpen = false;
 };

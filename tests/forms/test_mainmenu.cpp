@@ -2,12 +2,14 @@
 // activation to the session, ending and unloading. The pacing itself is
 // tested tick by tick in test_session.
 #include "content/animation.h"
+#include "content/answerlog.h"
 #include "content/catalogue.h"
 #include "controls/animationplayer.h"
 #include "controls/helpwindow.h"
 #include "controls/twips.h"
 #include "exercisefixture.h"
 #include "fakes.h"
+#include "forms/frmcontrol.h"
 #include "forms/frmmainmenu.h"
 #include "modal.h"
 #include "shell/globals.h"
@@ -287,6 +289,90 @@ private slots:
         QVERIFY(w->fliAni->playing());
         QVERIFY(w->tmrNext->isEnabled());
         QCOMPARE(AniStartTime, Timer(m_clock));
+    }
+
+    void aRestoreWhileThePromptIsOpenLeavesTheBreakToTheAnswer_data()
+    {
+        QTest::addColumn<QString>("button"); // empty: closed through the window manager
+        QTest::addColumn<int>("logged");
+        QTest::newRow("Begin Stretch: the break plays in the restored window") << "cmdDelay_1" << 1;
+        QTest::newRow("Delay for 1 Minute: back to waiting minimised") << "cmdDelay_3" << 3;
+        QTest::newRow("closed through the window manager: back to waiting minimised") << "" << 0;
+    }
+    void aRestoreWhileThePromptIsOpenLeavesTheBreakToTheAnswer()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, logged);
+        gSettings.NumStretches = 2;
+        makeWindow();
+        SetWindowState(w, Qt::WindowMinimized);
+        m_clock.advanceSeconds(30 * 60 + 1);
+        bool quietMeanwhile = false;
+        const ModalAnswer prompt = answerModal("frmControl", [&](QWidget *m) {
+            const qsizetype activations = m_desktop.activated.size();
+            // A taskbar click restores the main window behind the prompt.
+            SetWindowState(w, Qt::WindowNoState);
+            quietMeanwhile = w->WindowStateCode() == 0 && LoadedStretch == 0 && !w->tmrNext->isEnabled() &&
+                             !w->tmrPop->isEnabled() && ControlLoaded && m->isVisible() &&
+                             m_desktop.activated.size() > activations &&
+                             m_desktop.activated.last() == WindowHandle(m->winId());
+            if (button.isEmpty())
+                m->close();
+            else
+                m->findChild<QPushButton *>(button)->click();
+        });
+        w->schedule->Tick();
+        QVERIFY(prompt.answered());
+        QVERIFY(quietMeanwhile);
+        QVERIFY(!ControlLoaded);
+        QFile log(AnswerLogPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(int(log.readAll().at(6)), logged);
+        if (logged != 1) {
+            QCOMPARE(w->WindowStateCode(), 1);
+            QVERIFY(w->tmrPop->isEnabled());
+            QVERIFY(!w->tmrNext->isEnabled());
+            QCOMPARE(LoadedStretch, 0);
+            QCOMPARE(int(w->schedule->minutesToBreak()), logged == 3 ? 1 : int(gSettings.Interval));
+            return;
+        }
+        // The break paces to its notice and waits minimised again.
+        QCOMPARE(w->WindowStateCode(), 0);
+        QVERIFY(!w->tmrPop->isEnabled());
+        QVERIFY(w->tmrNext->isEnabled());
+        QCOMPARE(LoadedStretch, 2);
+        m_clock.advanceSeconds(21);
+        QTRY_COMPARE(LoadedStretch, 3);
+        m_clock.advanceSeconds(21);
+        QVERIFY(answerModal("frmDone", ModalAction::close()).wait());
+        QTRY_COMPARE(w->WindowStateCode(), 1);
+        QVERIFY(w->tmrPop->isEnabled());
+        QVERIFY(!w->tmrNext->isEnabled());
+        QCOMPARE(LoadedStretch, 0);
+    }
+
+    void aSecondCopyWithThePromptOpenBringsThePromptToTheFront()
+    {
+        makeWindow();
+        SetWindowState(w, Qt::WindowMinimized);
+        m_clock.advanceSeconds(30 * 60 + 1);
+        bool promptInFront = false;
+        const ModalAnswer prompt = answerModal("frmControl", [&](QWidget *m) {
+            const qsizetype activations = m_desktop.activated.size();
+            w->SecondCopyStarted();
+            QCoreApplication::processEvents();
+            promptInFront = w->WindowStateCode() == 1 && LoadedStretch == 0 &&
+                            m_desktop.activated.size() == activations + 1 &&
+                            m_desktop.activated.last() == WindowHandle(m->winId());
+            m->findChild<QPushButton *>(QStringLiteral("cmdDelay_4"))->click();
+        });
+        w->schedule->Tick();
+        QVERIFY(prompt.answered());
+        QVERIFY(promptInFront);
+        QVERIFY(!m_desktop.activated.contains(w->handle()));
+        QCOMPARE(w->WindowStateCode(), 1);
+        QCOMPARE(w->schedule->minutesToBreak(), 5);
+        QVERIFY(w->tmrPop->isEnabled());
     }
 
     void aSecondCopyRestoresTheWaitingWindowAndStartsASession()

@@ -11,13 +11,19 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <functional>
+#include <utility>
 
 namespace {
 class FakeHost final : public IScheduleHost
 {
 public:
-    QQueue<int16_t> answers; // what the prompt answers, in turn
+    BreakSchedule *schedule = nullptr;
+    QQueue<int16_t> answers;            // what the prompt answers, in turn
+    std::function<void()> duringPrompt; // what happens while the next prompt is open
     int prompts = 0;
+    int promptsToFront = 0;
+    int minimises = 0;
     int sessions = 0;
     int sessionEnds = 0;
     int shownNormal = 0;
@@ -28,9 +34,24 @@ public:
     void showPrompt() override
     {
         ++prompts;
+        if (duringPrompt)
+            std::exchange(duringPrompt, nullptr)();
         PromptChoice = answers.isEmpty() ? int16_t(7) : answers.dequeue();
     }
-    void showNormalAndActivate() override { ++shownNormal; }
+    void promptToFront() override { ++promptsToFront; }
+    // Like the window: an already normal window reports no change.
+    void showNormalAndActivate() override
+    {
+        ++shownNormal;
+        if (schedule->lastWindowState() != 0)
+            schedule->Resize(0);
+    }
+    void minimise() override
+    {
+        ++minimises;
+        if (schedule->lastWindowState() != 1)
+            schedule->Resize(1);
+    }
     WindowHandle handle() const override { return 0x500; }
 };
 
@@ -103,6 +124,7 @@ private slots:
         m_desktop = FakeDesktop();
         m_host = new FakeHost;
         m_schedule = new BreakSchedule(*m_host, services());
+        m_host->schedule = m_schedule;
         m_schedule->tmrPop->setInterval(10000);
     }
 
@@ -235,6 +257,7 @@ private slots:
         QTest::newRow("delay five minutes") << 4 << 5;
         QTest::newRow("cancel this break") << 6 << 30;
         QTest::newRow("no answer") << 7 << 30;
+        QTest::newRow("closed through the window manager, as no answer") << 0 << 30;
     }
     void answersSetTheNextWait()
     {
@@ -247,6 +270,8 @@ private slots:
         m_clock.set(at(0, 10, 31, 15));
         m_schedule->Tick();
         QCOMPARE(m_host->prompts, 1);
+        QCOMPARE(m_host->shownNormal, 0);
+        QCOMPARE(m_host->sessions, 0);
         QCOMPARE(m_schedule->minutesToBreak(), minutes);
         QCOMPARE(BaseTime, at(0, 10, 31, 15).toSecsSinceEpoch());
         QCOMPARE(PrevActiveWindow, WindowHandle(0));
@@ -354,30 +379,118 @@ private slots:
         QCOMPARE(m_host->prompts, 1);
     }
 
-    void anAnswerOutsideTheTableLeavesTheScheduleOff()
+    void aRestoreWhileThePromptIsOpenWaitsForTheAnswer_data()
     {
-        m_host->answers << 0;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("session");
+        QTest::addColumn<int>("minutes"); // the next wait, when there is one
+        QTest::newRow("begin: the break starts in the restored window") << 1 << true << 0;
+        QTest::newRow("delay one minute: back to waiting minimised") << 3 << false << 1;
+        QTest::newRow("delay five minutes: back to waiting minimised") << 4 << false << 5;
+        QTest::newRow("cancel: back to waiting minimised") << 6 << false << 30;
+        QTest::newRow("no answer: back to waiting minimised") << 7 << false << 30;
+        QTest::newRow("closed through the window manager: back to waiting minimised") << 0 << false << 30;
+    }
+    void aRestoreWhileThePromptIsOpenWaitsForTheAnswer()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, session);
+        QFETCH(int, minutes);
+        m_desktop.active = 0x77;
+        m_host->answers << int16_t(answer);
         minimiseAt(at(0, 10, 0, 0));
+        bool quietMeanwhile = false;
+        m_host->duringPrompt = [&] {
+            QVERIFY(m_schedule->promptOpen());
+            // A taskbar click restores the window behind the prompt.
+            m_schedule->Resize(0);
+            quietMeanwhile = m_host->sessions == 0 && !m_schedule->tmrPop->isEnabled() &&
+                             m_host->promptsToFront == 1 && m_schedule->lastWindowState() == 0;
+        };
+        m_clock.set(at(0, 10, 31, 15));
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 1);
+        QVERIFY(quietMeanwhile);
+        QVERIFY(!m_schedule->promptOpen());
+        QCOMPARE(m_host->sessions, session ? 1 : 0);
+        if (session) {
+            QCOMPARE(m_schedule->lastWindowState(), 0);
+            QVERIFY(!m_schedule->tmrPop->isEnabled());
+            QCOMPARE(m_host->minimises, 0);
+            // The break ends as any other: minimised, the user's window back, a new wait.
+            m_clock.set(at(0, 10, 35, 0));
+            m_schedule->Resize(1);
+            m_schedule->Tick();
+            QCOMPARE(m_desktop.activated, QVector<WindowHandle>{0x77});
+            QCOMPARE(tickUntil(at(0, 11, 5, 0)), 0);
+            m_clock.advanceSeconds(1);
+            m_schedule->Tick();
+            QCOMPARE(m_host->prompts, 2);
+            return;
+        }
+        QCOMPARE(m_host->minimises, 1);
+        QCOMPARE(m_schedule->lastWindowState(), 1);
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(m_schedule->tmrPop->interval(), 10000);
+        QCOMPARE(m_schedule->minutesToBreak(), minutes);
+        QCOMPARE(PrevActiveWindow, WindowHandle(0));
+        QCOMPARE(tickUntil(at(0, 10, 31, 15).addSecs(minutes * 60)), 0);
+        m_clock.advanceSeconds(1);
+        m_schedule->Tick();
+        QCOMPARE(m_host->prompts, 2);
+        QCOMPARE(m_host->sessions, 0);
+    }
+
+    void aRestoreAndMinimiseWhileThePromptIsOpenLeaveTheAnswerToDecide_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("begin") << 1;
+        QTest::newRow("delay one minute") << 3;
+    }
+    void aRestoreAndMinimiseWhileThePromptIsOpenLeaveTheAnswerToDecide()
+    {
+        QFETCH(int, answer);
+        m_host->answers << int16_t(answer);
+        minimiseAt(at(0, 10, 0, 0));
+        const int endsBefore = m_host->sessionEnds;
+        bool quietMeanwhile = false;
+        m_host->duringPrompt = [&] {
+            m_schedule->Resize(0);
+            m_schedule->Resize(1);
+            quietMeanwhile = !m_schedule->tmrPop->isEnabled() && m_host->sessions == 0;
+        };
         m_clock.set(at(0, 10, 30, 1));
         m_schedule->Tick();
-        QVERIFY(!m_schedule->tmrPop->isEnabled());
-        QCOMPARE(m_host->shownNormal, 0);
+        QVERIFY(quietMeanwhile);
+        QCOMPARE(m_host->sessionEnds, endsBefore);
+        QCOMPARE(m_host->minimises, 0);
+        if (answer == 1) {
+            // Shown normally from minimised: the restore itself starts the one session.
+            QCOMPARE(m_host->shownNormal, 1);
+            QCOMPARE(m_host->sessions, 1);
+            QVERIFY(!m_schedule->tmrPop->isEnabled());
+        } else {
+            QCOMPARE(m_host->sessions, 0);
+            QCOMPARE(m_schedule->minutesToBreak(), 1);
+            QVERIFY(m_schedule->tmrPop->isEnabled());
+        }
     }
 
     void everyPromptIsLoggedWithItsAnswer()
     {
-        m_host->answers << 1 << 4 << 6;
+        m_host->answers << 1 << 4 << 6 << 0;
         minimiseAt(at(0, 10, 0, 0));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             m_clock.advanceSeconds(3600);
             m_schedule->tmrPop->setEnabled(true);
             m_schedule->Tick();
         }
         const QByteArray bytes = log();
-        QCOMPARE(bytes.size(), 24);
+        QCOMPARE(bytes.size(), 32);
         QCOMPARE(int(bytes[6]), 1);
         QCOMPARE(int(bytes[14]), 4);
         QCOMPARE(int(bytes[22]), 6);
+        QCOMPARE(int(bytes[30]), 0);
     }
 
     void theWarningSound_data()

@@ -48,6 +48,9 @@ public:
     int progressAtNotice = -1;
     int state = 0; // 0 normal, 1 minimised
     bool stepButtons = true;
+    int16_t answer = 7;                 // what the prompt answers
+    std::function<void()> duringPrompt; // what happens while the prompt is open (once)
+    int promptsToFront = 0;
 
     // The window manager changed the state; like the window, only a change reaches the schedule.
     void setState(int s)
@@ -78,7 +81,13 @@ public:
     void setNextTimerEnabled(bool enabled) override { session->tmrNext->setEnabled(enabled); }
     void endSessionForMinimise() override { session->EndForMinimise(); }
     void startSession() override { session->StartSession(); }
-    void showPrompt() override { PromptChoice = 7; }
+    void showPrompt() override
+    {
+        if (duringPrompt)
+            std::exchange(duringPrompt, nullptr)();
+        PromptChoice = answer;
+    }
+    void promptToFront() override { ++promptsToFront; }
     void showNormalAndActivate() override { setState(0); }
     WindowHandle handle() const override { return 0x500; }
 };
@@ -240,6 +249,54 @@ private slots:
         QCOMPARE(LoadedStretch, 0);
         QVERIFY(!m_view.playing);
         QVERIFY(m_view.file.isEmpty());
+    }
+
+    void aRestoreBehindTheOpenPromptLeavesTheBreakToTheAnswer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("begin: one session, paced to its end") << 1;
+        QTest::newRow("delay: back to waiting minimised, no session") << 3;
+    }
+    void aRestoreBehindTheOpenPromptLeavesTheBreakToTheAnswer()
+    {
+        QFETCH(int, answer);
+        gSettings.NumStretches = 2;
+        loadExercises();
+        m_window->setState(1);
+        m_window->answer = int16_t(answer);
+        bool quietMeanwhile = false;
+        m_window->duringPrompt = [&] {
+            m_window->setState(0);
+            // The prompt stops the pacing whenever it is activated.
+            m_session->tmrNext->setEnabled(false);
+            quietMeanwhile =
+                LoadedStretch == 0 && !m_schedule->tmrPop->isEnabled() && m_window->promptsToFront == 1;
+        };
+        m_clock.advanceSeconds(30 * 60 + 1);
+        m_schedule->Tick();
+        QVERIFY(quietMeanwhile);
+        if (answer != 1) {
+            QCOMPARE(m_window->state, 1);
+            QCOMPARE(LoadedStretch, 0);
+            QVERIFY(!m_session->tmrNext->isEnabled());
+            QVERIFY(m_schedule->tmrPop->isEnabled());
+            QCOMPARE(m_schedule->minutesToBreak(), 1);
+            return;
+        }
+        QCOMPARE(m_window->state, 0);
+        QCOMPARE(LoadedStretch, 2);
+        QVERIFY(m_session->tmrNext->isEnabled());
+        QVERIFY(!m_schedule->tmrPop->isEnabled());
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 3);
+        m_clock.advanceSeconds(21);
+        QVERIFY(tick());
+        QCOMPARE(m_window->notices, 1);
+        QCOMPARE(m_window->state, 1);
+        QVERIFY(!m_session->tmrNext->isEnabled());
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(m_schedule->minutesToBreak(), gSettings.Interval);
     }
 
     void theEndPointIsAwaited_data()

@@ -172,6 +172,8 @@ private:
                  QApplication::activeModalWidget()->objectName());
         if (!m_messages.shown.isEmpty())
             fail(QStringLiteral("a message was shown: ") + m_messages.texts().join(u" | "));
+        if (w && w->tmrPop->isEnabled() && w->WindowStateCode() != 1)
+            fail(QStringLiteral("tmrPop runs while the window is not minimised"));
     }
 
     void jumpClock()
@@ -224,6 +226,11 @@ private:
         case 2:
             note(QStringLiteral("second copy"));
             w->SecondCopyStarted();
+            // Then a taskbar click on the main window behind the prompt.
+            if (name == QLatin1String("frmControl")) {
+                note(QStringLiteral("restore behind the prompt"));
+                w->setWindowState(Qt::WindowNoState);
+            }
             return;
         default:
             break;

@@ -1,3 +1,4 @@
+#include "app/programlocation.h"
 #include "app/startup.h"
 #include "app/startupforms.h"
 #include "controls/messagebox.h"
@@ -27,7 +28,9 @@ int main(int argc, char *argv[])
     StartupForms forms(services);
     StartupOptions options;
     options.arguments = QApplication::arguments().mid(1);
-    options.programDir = QApplication::applicationDirPath();
+    const ProgramLocation location = LocateProgram(QApplication::applicationDirPath());
+    options.programDir = location.dir;
+    options.packaged = location.packaged;
     const int code = Startup(options, services, forms);
     if (code >= 0)
         return code;

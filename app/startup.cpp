@@ -25,10 +25,10 @@ bool CheckDisplay(const IDisplay &display, IMessages &messages)
     return true;
 }
 
-QString ChooseWriteDir(const QString &programDir)
+QString ChooseWriteDir(const QString &programDir, bool packaged)
 {
     const QFileInfo info(programDir);
-    if (info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
+    if (!packaged && info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
         return programDir;
     const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                              .filePath(QStringLiteral("kinetra"));
@@ -72,7 +72,9 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         DebugMode = line.contains(u"-QWM");
         StartupMode = line.contains(u"-STARTUP");
         ProgramDir = options.programDir;
-        WriteDir = ChooseWriteDir(ProgramDir);
+        WriteDir = ChooseWriteDir(ProgramDir, options.packaged);
+        UserDataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                          .filePath(QStringLiteral("kinetra"));
         IniPath = WindowsDir() + INI_NAME;
         QDir().mkpath(WindowsDir());
 

@@ -24,7 +24,8 @@ public:
 struct StartupOptions
 {
     QStringList arguments;     // the command line after the program name
-    QString programDir;        // the directory of the program file
+    QString programDir;        // the directory of the program's own files
+    bool packaged = false;     // programDir is the installed package directory: never written
     QString instanceDirectory; // where the single-instance socket lives; empty for the per-user default
 };
 
@@ -34,5 +35,6 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
 bool CheckDisplay(const IDisplay &display, IMessages &messages);
 
 // Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
-// it is writable, else the per-user data directory.
-QString ChooseWriteDir(const QString &programDir);
+// it is writable, else the per-user data directory. An installed package directory
+// belongs to the system and is never written, even by a user who could.
+QString ChooseWriteDir(const QString &programDir, bool packaged = false);

@@ -1,5 +1,5 @@
 // The catalogue of exercises, built once at start-up from the exercise files in
-// the program directory.
+// the program directory and the user's own in the per-user data directory.
 #pragma once
 
 #include "content/stretchfile.h"
@@ -15,14 +15,15 @@ inline std::array<StretchRecord, MaxStretches + 1> Stretches;
 // Every entry blank (blank-padded texts) and 0.
 void ClearStretches();
 
-// Clears the catalogue and fills entry i from "KINTRA" + TwoDigits(i) + ".DAT" in
-// the program directory; returns how many of those files exist. Only the head of
-// a file is read; a short file leaves the fields it does not reach blank or 0.
-// Throws KinetraError when a file that exists cannot be read.
+// Clears the catalogue and fills entry i from the exercise file StretchFilePath(i);
+// returns how many of those files exist. Only the head of a file is read; a short
+// file leaves the fields it does not reach blank or 0. Throws KinetraError when a
+// file that exists cannot be read.
 int LoadStretchList();
 
 // The entry can be shown: its Playback is not 0 and its file exists.
 bool StretchAvailable(int index);
 
-// Path of the exercise file with that number in the program directory.
+// Path of the exercise file with that number: "KINTRAnn.DAT" of the user's own in
+// UserDataDir, its name in any letter case, else "KINTRAnn.DAT" in the program directory.
 QString StretchFilePath(int index);

@@ -3,8 +3,10 @@
 #include "content/stretchfile.h"
 #include "helperdll/kinetra.h"
 #include "shell/error.h"
+#include "shell/globals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 
@@ -22,6 +24,10 @@ ConvertDatFunction bindConvertDat()
     QStringList candidates;
     if (QCoreApplication::instance())
         candidates << QCoreApplication::applicationDirPath() + u'/' + HELPER_LIBRARY;
+    // An installed program keeps the library with its other files in the package directory.
+    if (!ProgramDir.isEmpty())
+        candidates << QDir(ProgramDir).filePath(HELPER_LIBRARY);
+    candidates.removeDuplicates();
     candidates << HELPER_LIBRARY; // the library search path
 
     for (const QString &candidate : std::as_const(candidates)) {

@@ -19,6 +19,7 @@ void ResetProgramState()
     IniPath.clear();
     ProgramDir.clear();
     WriteDir.clear();
+    UserDataDir.clear();
     ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
     gSettings = SettingsRecord();
     DataRecords.fill(QString());

@@ -38,5 +38,8 @@ inline bool SplashLoaded = false;
 // writable, else the per-user data directory).
 inline QString ProgramDir;
 inline QString WriteDir;
+// The per-user data directory: exercise files of the user's own found there take
+// the place of the program directory's. Empty: none are looked for.
+inline QString UserDataDir;
 
 // ResetProgramState() (content/programstate.h) gives every one of these its first value.

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -41,6 +42,9 @@ Commands:
       Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR.
   pictures DIR
       Draw the form pictures into DIR.
+  icons DIR
+      Draw the program icon into DIR as an icon theme's folders (NxN/apps/kinetra.png
+      from 16 to 256 pixels and scalable/apps/kinetra.svg).
   --help
       Show this text.
 
@@ -371,6 +375,24 @@ int pictures(const QStringList &args)
         savePicture(picture.image, QDir(args[0]).filePath(picture.fileName));
     return 0;
 }
+int icons(const QStringList &args)
+{
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("icons needs DIR"));
+    const QDir dir(args[0]);
+    for (const NamedPicture &icon : ThemeIcons()) {
+        const QString path = dir.filePath(icon.fileName);
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(QFileInfo(path).path()));
+        savePicture(icon.image, path);
+    }
+    const QString svg = dir.filePath(QStringLiteral("scalable/apps/kinetra.svg"));
+    if (!QDir().mkpath(QFileInfo(svg).path()))
+        throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(QFileInfo(svg).path()));
+    WriteFileAtomically(svg, ScalableIcon(), QStringLiteral("icon"));
+    return 0;
+}
+
 // The offscreen platform complains about a missing runtime directory, which
 // drawing to files never needs; every other message passes.
 void filterMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -410,6 +432,8 @@ int main(int argc, char *argv[])
             return sheet(args);
         if (command == QLatin1String("pictures"))
             return pictures(args);
+        if (command == QLatin1String("icons"))
+            return icons(args);
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
     } catch (const UsageError &e) {
         std::fprintf(stderr, "kinetra-pack: %s\nRun \"kinetra-pack --help\" for the commands.\n", e.what());

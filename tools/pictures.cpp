@@ -1,6 +1,7 @@
 #include "tools/pictures.h"
 
 #include "tools/figure.h"
+#include "tools/svgwriter.h"
 
 #include <QFont>
 #include <QPainter>
@@ -111,10 +112,8 @@ QImage options()
     return image;
 }
 
-QImage programIcon(int size)
+void paintProgramIcon(QPainter &p, int size)
 {
-    QImage image = canvas(size, size, Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double r = size * 0.2;
     p.setPen(Qt::NoPen);
@@ -125,6 +124,13 @@ QImage programIcon(int size)
     scene.face = false;
     placeFigure(p, scene, armsUp(View::Front, Posture::Standing, 30), QRectF(36, -4, 168, 236),
                 QRectF(size * 0.16, size * 0.08, size * 0.68, size * 0.86));
+}
+
+QImage programIcon(int size)
+{
+    QImage image = canvas(size, size, Qt::transparent);
+    QPainter p(&image);
+    paintProgramIcon(p, size);
     return image;
 }
 
@@ -156,4 +162,18 @@ QList<NamedPicture> FormPictures()
             {QStringLiteral("kinetra.png"), programIcon(64)},
             {QStringLiteral("kinetra-32.png"), programIcon(32)},
             {QStringLiteral("splashl.png"), publisherPicture()}};
+}
+
+QList<NamedPicture> ThemeIcons()
+{
+    QList<NamedPicture> icons;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icons.append({QStringLiteral("%1x%1/apps/kinetra.png").arg(size), programIcon(size)});
+    return icons;
+}
+
+QByteArray ScalableIcon()
+{
+    constexpr int Size = 128;
+    return PaintSvg(QSize(Size, Size), [](QPainter &p) { paintProgramIcon(p, Size); });
 }

@@ -110,6 +110,28 @@ private slots:
         QVERIFY(!QFile::exists(IniPath));
     }
 
+    void anOwnExerciseIsCutOutOfTheUsersFile()
+    {
+        QTemporaryDir user;
+        QVERIFY(user.isValid());
+        UserDataDir = user.path();
+        const QByteArray own = TestAnimation() + QByteArray("-own");
+        const QString bundled = WriteExercise(m_program.path(), 4);
+        const QString written = WriteExercise(user.path(), 4, 100, 20.0f, own);
+        QVERIFY(!bundled.isEmpty() && !written.isEmpty());
+        const QString renamed = user.filePath(QStringLiteral("kintra04.dat"));
+        QVERIFY(QFile::rename(written, renamed));
+        LoadStretchList();
+
+        gSettings.CurrentStretch = 3;
+        const QString file = NextStretch(1);
+        QCOMPARE(gSettings.CurrentStretch, 4);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), own);
+        QVERIFY(QFile::remove(file));
+    }
+
     void aPlaybackOfZeroAndAVanishedFileAreNeverShown()
     {
         useExercises({2}, 0);

@@ -213,6 +213,92 @@ private slots:
         }
     }
 
+    // Exercise files of the user's own in the per-user data directory. Each own
+    // file has the title "Own n", the bundled ones "Stretch number n".
+    void userExercisesTakeTheirSlot_data()
+    {
+        QTest::addColumn<QList<int>>("bundled");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<bool>("userDirExists");
+        QTest::addColumn<QList<int>>("fromProgram");
+        QTest::addColumn<QStringList>("fromUser"); // "n=file name" for each entry read from the user's files
+
+        QTest::newRow("an own file takes the place of the bundled one")
+            << QList<int>{1, 2} << QStringList{"KINTRA02.DAT"} << true << QList<int>{1}
+            << QStringList{"2=KINTRA02.DAT"};
+        QTest::newRow("an own file adds a slot the bundled set leaves empty")
+            << QList<int>{1} << QStringList{"KINTRA05.DAT"} << true << QList<int>{1}
+            << QStringList{"5=KINTRA05.DAT"};
+        QTest::newRow("a lower-case name counts")
+            << QList<int>{7} << QStringList{"kintra07.dat"} << true << QList<int>{}
+            << QStringList{"7=kintra07.dat"};
+        QTest::newRow("a mixed-case name counts")
+            << QList<int>{3, 8} << QStringList{"Kintra08.Dat"} << true << QList<int>{3}
+            << QStringList{"8=Kintra08.Dat"};
+        QTest::newRow("of two names in different case the upper-case one is read")
+            << QList<int>{} << QStringList{"kintra09.dat", "KINTRA09.DAT"} << true << QList<int>{}
+            << QStringList{"9=KINTRA09.DAT"};
+        QTest::newRow("names that are no exercise file are left alone")
+            << QList<int>{4}
+            << QStringList{"KINTRA1.DAT",      "KINTRA00.DAT",  "kintra21.dat", "KINTRA04.DAT.bak",
+                           "xKINTRA04.DAT",    "KINTRA04.TXT",  "KINTRA04.DAT/",
+                           QStringLiteral("\u212Aintra04.dat")} // a Kelvin sign is no "k"
+            << true << QList<int>{4} << QStringList{};
+        QTest::newRow("no user directory leaves the bundled set")
+            << QList<int>{1, 6} << QStringList{} << false << QList<int>{1, 6} << QStringList{};
+    }
+
+    void userExercisesTakeTheirSlot()
+    {
+        QFETCH(QList<int>, bundled);
+        QFETCH(QStringList, own);
+        QFETCH(bool, userDirExists);
+        QFETCH(QList<int>, fromProgram);
+        QFETCH(QStringList, fromUser);
+        const QString userDir = qEnvironmentVariable("KINETRA_TEST_ROOT") + QStringLiteral("/data/kinetra");
+        QDir(userDir).removeRecursively();
+        if (userDirExists)
+            QVERIFY(QDir().mkpath(userDir));
+        UserDataDir = userDir;
+        for (int i : bundled)
+            writeFile(QStringLiteral("%1/KINTRA%2.DAT").arg(m_dir).arg(i, 2, 10, QLatin1Char('0')),
+                      exerciseBytes(i));
+        for (const QString &name : own) {
+            if (name.endsWith(u'/')) {
+                QVERIFY(QDir(userDir).mkdir(name.chopped(1)));
+                continue;
+            }
+            const int number = name.size() >= 8 ? name.mid(6, 2).toInt() : 0;
+            writeFile(userDir + u'/' + name,
+                      EncodeStretchHead(QStringLiteral("Own %1").arg(number), instructionsOf(number),
+                                        100, 20.0f) +
+                          QByteArray("GIF89a-own"));
+        }
+
+        QCOMPARE(LoadStretchList(), int(fromProgram.size() + fromUser.size()));
+        QList<int> seen;
+        for (const QString &row : fromUser) {
+            const int i = row.section(u'=', 0, 0).toInt();
+            const QString name = row.section(u'=', 1);
+            const QString path = userDir + u'/' + name;
+            seen << i;
+            QCOMPARE(Stripped(Stretches[size_t(i)].FileName), path);
+            QCOMPARE(StretchFilePath(i), path);
+            QCOMPARE(Stripped(Stretches[size_t(i)].Title), QStringLiteral("Own %1").arg(i));
+            QVERIFY(StretchAvailable(i));
+        }
+        for (int i : fromProgram) {
+            seen << i;
+            const QString path = QStringLiteral("%1/KINTRA%2.DAT").arg(m_dir).arg(i, 2, 10, QLatin1Char('0'));
+            QCOMPARE(Stripped(Stretches[size_t(i)].FileName), path);
+            QCOMPARE(StretchFilePath(i), path);
+            QCOMPARE(Stripped(Stretches[size_t(i)].Title), titleOf(i));
+        }
+        for (int i = 1; i <= MaxStretches; ++i)
+            if (!seen.contains(i))
+                verifyBlank(i);
+    }
+
     void clearingBlanksEveryEntry()
     {
         writeFile(m_dir + QStringLiteral("/KINTRA01.DAT"), exerciseBytes(1));

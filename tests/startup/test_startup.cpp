@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -247,6 +248,29 @@ private slots:
         QCOMPARE(ProgramDir, m_program.path());
         QCOMPARE(WriteDir, m_program.path());
         QFile::remove(ini.fileName());
+    }
+
+    // An installed program: the user's own exercise is found in the data directory,
+    // and the writes go there too, never into the package directory.
+    void anInstalledProgramUsesTheUsersDataDirectory()
+    {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             QStringLiteral("/kinetra");
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(!WriteExercise(data, 3).isEmpty());
+        StartupOptions options;
+        options.arguments = {QStringLiteral("-STARTUP")};
+        options.programDir = m_program.path();
+        options.packaged = true;
+        options.instanceDirectory = m_instance.path();
+        QCOMPARE(Startup(options, services(), m_forms), -1);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(UserDataDir, data);
+        QCOMPARE(WriteDir, data);
+        QCOMPARE(Stripped(Stretches[3].FileName), data + QStringLiteral("/KINTRA03.DAT"));
+        QVERIFY(StretchAvailable(3));
+        QDir(data).removeRecursively();
     }
 };
 

@@ -424,3 +424,21 @@ e2e_expect_at_most_one_temp_file() {
   count=$(find "$TMPDIR" -maxdepth 1 -name 'KNT*.tmp' | wc -l)
   [ "$count" -le 1 ] || e2e_fail "expected at most one temporary animation file $1, found $count: $(ls "$TMPDIR")"
 }
+
+# e2e_use_package DEB: the installed program instead of the copied build: the package
+# unpacked into a scratch root (dpkg -x), its programs run from there. Call after
+# e2e_begin. The answer log is then the per-user data directory's, and the root's
+# listing is kept in E2E_PACKAGE_LISTING to show later that nothing wrote into it.
+e2e_use_package() {
+  [ -f "$1" ] || e2e_fail "no package at $1 (the test package-build makes it)"
+  E2E_PACKAGE_ROOT=$E2E_ROOT/root
+  dpkg-deb -x "$1" "$E2E_PACKAGE_ROOT" || e2e_fail "dpkg-deb could not unpack $1"
+  rm -rf "$E2E_PROG"
+  E2E_PROG=$E2E_PACKAGE_ROOT/usr/bin
+  E2E_LOG=$XDG_DATA_HOME/kinetra/KINETRA.STT
+  E2E_PACKAGE_LISTING=$E2E_ROOT/package-listing
+  e2e_tree_listing "$E2E_PACKAGE_ROOT" >"$E2E_PACKAGE_LISTING"
+}
+
+# e2e_tree_listing DIR: every file and directory below DIR with its size and modification time.
+e2e_tree_listing() { (cd "$1" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort); }

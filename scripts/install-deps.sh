@@ -18,6 +18,10 @@ packages=(
   xvfb xauth xdotool jwm imagemagick x11-utils
   # fuzzing and sanitizer runtimes
   clang libclang-rt-14-dev
+  # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
+  dpkg-dev file
+  # the package's checks: the desktop entry, the AppStream metainfo, Debian's own checker
+  desktop-file-utils appstream lintian
 )
 
 missing=()

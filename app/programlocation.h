@@ -13,4 +13,5 @@ struct ProgramLocation
 // binaryDir is the directory of the program file. packageDir is the package
 // directory relative to it, as installed; it is used only when it exists and
 // binaryDir does not hold the program's files itself.
-ProgramLocation LocateProgram(const QString &binaryDir, const QString &packageDir = QStringLiteral(KINETRA_PACKAGE_DIR));
+ProgramLocation LocateProgram(const QString &binaryDir,
+                              const QString &packageDir = QStringLiteral(KINETRA_PACKAGE_DIR));

@@ -86,8 +86,8 @@ private:
         if (!m_transform.isIdentity()) {
             const QTransform &t = m_transform;
             element += " transform=\"matrix(" + number(t.m11()) + ' ' + number(t.m12()) + ' ' +
-                       number(t.m21()) + ' ' + number(t.m22()) + ' ' + number(t.dx()) + ' ' +
-                       number(t.dy()) + ")\"";
+                       number(t.m21()) + ' ' + number(t.m22()) + ' ' + number(t.dx()) + ' ' + number(t.dy()) +
+                       ")\"";
         }
         if (fill) {
             element += " fill=\"" + colour(m_brush.color()) + '"';

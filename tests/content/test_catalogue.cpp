@@ -229,20 +229,19 @@ private slots:
         QTest::newRow("an own file adds a slot the bundled set leaves empty")
             << QList<int>{1} << QStringList{"KINTRA05.DAT"} << true << QList<int>{1}
             << QStringList{"5=KINTRA05.DAT"};
-        QTest::newRow("a lower-case name counts")
-            << QList<int>{7} << QStringList{"kintra07.dat"} << true << QList<int>{}
-            << QStringList{"7=kintra07.dat"};
-        QTest::newRow("a mixed-case name counts")
-            << QList<int>{3, 8} << QStringList{"Kintra08.Dat"} << true << QList<int>{3}
-            << QStringList{"8=Kintra08.Dat"};
+        QTest::newRow("a lower-case name counts") << QList<int>{7} << QStringList{"kintra07.dat"} << true
+                                                  << QList<int>{} << QStringList{"7=kintra07.dat"};
+        QTest::newRow("a mixed-case name counts") << QList<int>{3, 8} << QStringList{"Kintra08.Dat"} << true
+                                                  << QList<int>{3} << QStringList{"8=Kintra08.Dat"};
         QTest::newRow("of two names in different case the upper-case one is read")
             << QList<int>{} << QStringList{"kintra09.dat", "KINTRA09.DAT"} << true << QList<int>{}
             << QStringList{"9=KINTRA09.DAT"};
         QTest::newRow("names that are no exercise file are left alone")
             << QList<int>{4}
-            << QStringList{"KINTRA1.DAT",      "KINTRA00.DAT",  "kintra21.dat", "KINTRA04.DAT.bak",
-                           "xKINTRA04.DAT",    "KINTRA04.TXT",  "KINTRA04.DAT/",
-                           QStringLiteral("\u212Aintra04.dat")} // a Kelvin sign is no "k"
+            << QStringList{"KINTRA1.DAT",   "KINTRA00.DAT",
+                           "kintra21.dat",  "KINTRA04.DAT.bak",
+                           "xKINTRA04.DAT", "KINTRA04.TXT",
+                           "KINTRA04.DAT/", QStringLiteral("\u212Aintra04.dat")} // a Kelvin sign is no "k"
             << true << QList<int>{4} << QStringList{};
         QTest::newRow("no user directory leaves the bundled set")
             << QList<int>{1, 6} << QStringList{} << false << QList<int>{1, 6} << QStringList{};
@@ -269,10 +268,9 @@ private slots:
                 continue;
             }
             const int number = name.size() >= 8 ? name.mid(6, 2).toInt() : 0;
-            writeFile(userDir + u'/' + name,
-                      EncodeStretchHead(QStringLiteral("Own %1").arg(number), instructionsOf(number),
-                                        100, 20.0f) +
-                          QByteArray("GIF89a-own"));
+            writeFile(userDir + u'/' + name, EncodeStretchHead(QStringLiteral("Own %1").arg(number),
+                                                               instructionsOf(number), 100, 20.0f) +
+                                                 QByteArray("GIF89a-own"));
         }
 
         QCOMPARE(LoadStretchList(), int(fromProgram.size() + fromUser.size()));

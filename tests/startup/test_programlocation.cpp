@@ -45,8 +45,7 @@ private slots:
             << QStringList{"lib/kinetra/libkinetra.so", "lib/kinetra/KINTRA01.DAT"} << "lib/kinetra" << true;
         QTest::newRow("files beside the program win over a package directory")
             << QStringList{"bin/libkinetra.so", "lib/kinetra/libkinetra.so"} << "bin" << false;
-        QTest::newRow("neither: the program directory, as before")
-            << QStringList{} << "bin" << false;
+        QTest::newRow("neither: the program directory, as before") << QStringList{} << "bin" << false;
     }
 
     void findsTheProgramFiles()
@@ -56,7 +55,8 @@ private slots:
         QFETCH(bool, packaged);
         for (const QString &file : files)
             touch(m_root + u'/' + file);
-        const ProgramLocation location = LocateProgram(m_root + QStringLiteral("/bin"), QStringLiteral("../lib/kinetra"));
+        const ProgramLocation location =
+            LocateProgram(m_root + QStringLiteral("/bin"), QStringLiteral("../lib/kinetra"));
         QCOMPARE(location.dir, m_root + u'/' + expected);
         QCOMPARE(location.packaged, packaged);
     }

@@ -430,7 +430,7 @@ e2e_expect_at_most_one_temp_file() {
 # e2e_begin. The answer log is then the per-user data directory's, and the root's
 # listing is kept in E2E_PACKAGE_LISTING to show later that nothing wrote into it.
 e2e_use_package() {
-  [ -f "$1" ] || e2e_fail "no package at $1 (the test package-build makes it)"
+  [ -f "$1" ] || e2e_fail "no package at $1 (the test package_build makes it)"
   E2E_PACKAGE_ROOT=$E2E_ROOT/root
   dpkg-deb -x "$1" "$E2E_PACKAGE_ROOT" || e2e_fail "dpkg-deb could not unpack $1"
   rm -rf "$E2E_PROG"

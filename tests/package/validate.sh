@@ -5,9 +5,9 @@
 # warnings.
 set -uo pipefail
 deb=$(ls "$1"/kinetra_*.deb 2>/dev/null | head -n 1)
-fail() { printf 'FAIL [package-validate]: %s\n' "$*" >&2; failed=1; }
+fail() { printf 'FAIL [package_validate]: %s\n' "$*" >&2; failed=1; }
 failed=0
-[ -n "$deb" ] || { fail "no package in $1 (the test package-build makes it)"; exit 1; }
+[ -n "$deb" ] || { fail "no package in $1 (the test package_build makes it)"; exit 1; }
 for tool in desktop-file-validate appstreamcli lintian dpkg-deb file man; do
   command -v "$tool" >/dev/null || { fail "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
 done
@@ -58,5 +58,5 @@ done
 if ! out=$(lintian --fail-on error,warning "$deb" 2>&1); then
   fail "lintian: $out"
 fi
-[ "$failed" -eq 0 ] && echo "PASS [package-validate]: $deb"
+[ "$failed" -eq 0 ] && echo "PASS [package_validate]: $deb"
 exit "$failed"

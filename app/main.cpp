@@ -1,5 +1,6 @@
 #include "app/programlocation.h"
 #include "app/startup.h"
+#include "app/statisticscommand.h"
 #include "app/startupforms.h"
 #include "controls/messagebox.h"
 #include "shell/platform/platformservices.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // --help and the printed statistics need no display.
+    if (const std::optional<int> code = RunCommandLine(argc, argv))
+        return *code;
     // The break cycle needs the window's minimised state, activation and the
     // active window, which only X11 gives a client (XWayland on a Wayland session).
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -31,6 +35,8 @@ int main(int argc, char *argv[])
     const ProgramLocation location = LocateProgram(QApplication::applicationDirPath());
     options.programDir = location.dir;
     options.packaged = location.packaged;
+    if (StatisticsWindowAsked(options.arguments))
+        return ShowStatisticsAlone(location, services);
     const int code = Startup(options, services, forms);
     if (code >= 0)
         return code;

@@ -25,15 +25,21 @@ bool CheckDisplay(const IDisplay &display, IMessages &messages)
     return true;
 }
 
-QString ChooseWriteDir(const QString &programDir, bool packaged)
+QString WriteDirFor(const QString &programDir, bool packaged)
 {
     const QFileInfo info(programDir);
     if (!packaged && info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
         return programDir;
-    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                             .filePath(QStringLiteral("kinetra"));
-    QDir().mkpath(data);
-    return data;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("kinetra"));
+}
+
+QString ChooseWriteDir(const QString &programDir, bool packaged)
+{
+    const QString dir = WriteDirFor(programDir, packaged);
+    if (dir != programDir)
+        QDir().mkpath(dir);
+    return dir;
 }
 
 namespace {

@@ -37,4 +37,6 @@ bool CheckDisplay(const IDisplay &display, IMessages &messages);
 // Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
 // it is writable, else the per-user data directory. An installed package directory
 // belongs to the system and is never written, even by a user who could.
+// ChooseWriteDir creates the data directory; WriteDirFor only names it.
 QString ChooseWriteDir(const QString &programDir, bool packaged = false);
+QString WriteDirFor(const QString &programDir, bool packaged = false);

@@ -8,6 +8,7 @@
 #include "controls/windowroutines.h"
 #include "forms/fieldrules.h"
 #include "forms/formparts.h"
+#include "forms/statisticswindow.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -50,7 +51,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
-    setFixedSize(Twips(5985), Twips(2985));
+    setFixedSize(Twips(5985), Twips(3600));
     PaintFormGrey(this);
 
     Frame3D1 = new Frame3D(this);
@@ -79,6 +80,9 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                                  TwipsRect(4500, 2340, 1365, 495));
     cmdOK->setDefault(true);
+    // A row below the settings; its left part is free for further check boxes.
+    cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"), QStringLiteral("Stat&istics…"),
+                                         TwipsRect(4500, 2955, 1365, 495));
 
     Image1 = MakePicture(this, QStringLiteral("Image1"), TwipsRect(4980, 1320, 480, 480),
                          QStringLiteral(":/pictures/options.png"));
@@ -89,11 +93,16 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setTabOrder(chkWarning, chkWarningSound);
     setTabOrder(chkWarningSound, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
+    setTabOrder(cmdOK, cmdStatistics);
     txtInterval->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::OK);
     // Esc and Cancel: nothing is stored.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdStatistics, &QPushButton::clicked, this, [this] {
+        StatisticsWindow statistics(m_services, this);
+        statistics.exec();
+    });
     connect(chkSound, &Check3D::click, this, [this] { OptionsChanged = true; });
     connect(chkWarningSound, &Check3D::click, this, [this] { OptionsChanged = true; });
     ConnectSpin(spinInterval, txtInterval, IntervalSpinLimit);

@@ -33,6 +33,7 @@ public:
     Check3D *chkWarning; // never shown; carries Warning through the dialog
     QPushButton *cmdCancel;
     QPushButton *cmdOK;
+    QPushButton *cmdStatistics; // below the settings: opens the statistics window
     QLabel *Image1;
 
     // True once a field or a check box was changed by the user.

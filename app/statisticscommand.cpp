@@ -1,0 +1,167 @@
+#include "app/statisticscommand.h"
+
+#include "app/programlocation.h"
+#include "app/startup.h"
+#include "content/answerlog.h"
+#include "content/answerstats.h"
+#include "content/programstate.h"
+#include "forms/statisticswindow.h"
+#include "shell/globals.h"
+#include "shell/routines.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+const char Usage[] = "Usage: kinetra [-STARTUP] [-QWM]\n"
+                     "       kinetra --statistics [--days N] [--csv [--records]]\n"
+                     "       kinetra --statistics --window\n"
+                     "\n"
+                     "  -STARTUP       start minimised, without the start form\n"
+                     "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
+                     "seconds\n"
+                     "  --statistics   print what the answer log says: the answers per day and the totals\n"
+                     "  --days N       only the last N days, today included (without it: every day\n"
+                     "                 from the first record on)\n"
+                     "  --csv          the answers per day as CSV (RFC 4180, CRLF line ends), with the header\n"
+                     "                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other\n"
+                     "  --records      with --csv: one row per record, date,time,code,answer\n"
+                     "  --window       open the statistics window instead of printing\n"
+                     "  --help         show this text\n";
+
+struct Request
+{
+    qint64 days = 0; // 0: from the first record on
+    bool csv = false;
+    bool records = false;
+    bool window = false;
+};
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "kinetra: %s\n", text.toLocal8Bit().constData());
+}
+
+// The request, or the reason it cannot be carried out.
+std::optional<Request> parse(const QStringList &args, QString &error)
+{
+    Request r;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == u"--statistics")
+            continue;
+        if (a == u"--csv") {
+            r.csv = true;
+        } else if (a == u"--records") {
+            r.records = true;
+        } else if (a == u"--window") {
+            r.window = true;
+        } else if (a == u"--days" || a.startsWith(u"--days=")) {
+            const QString value = a == u"--days" ? (i + 1 < args.size() ? args[++i] : QString()) : a.mid(7);
+            bool ok = false;
+            r.days = value.toLongLong(&ok);
+            if (!ok || r.days < 1) {
+                error = QStringLiteral("--days needs a whole number of days, 1 or more, not '%1'").arg(value);
+                return std::nullopt;
+            }
+        } else {
+            error = QStringLiteral("unknown switch '%1' with --statistics (kinetra --help lists them)").arg(a);
+            return std::nullopt;
+        }
+    }
+    if (r.records && !r.csv) {
+        error = QStringLiteral("--records goes with --csv");
+        return std::nullopt;
+    }
+    return r;
+}
+
+bool writeOut(const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+int runStatistics(const Request &r)
+{
+    // The log the program itself writes: the same program directory and write directory.
+    const ProgramLocation location = LocateProgram(QCoreApplication::applicationDirPath());
+    ProgramDir = location.dir;
+    WriteDir = WriteDirFor(location.dir, location.packaged);
+    const QString path = AnswerLogPath();
+    const qint64 today = Today(QDateTime::currentDateTime());
+    const AnswerLogData log = AnswerLogData::load(path, today);
+    if (log.state() == AnswerLogData::State::Unreadable) {
+        printError(log.error());
+        return 1;
+    }
+    qint64 first = today;
+    if (r.days > 0)
+        first = std::max<qint64>(today - std::min<qint64>(r.days, today) + 1, 1);
+    else if (const qint64 recorded = FirstRecordedDay(log); recorded > 0)
+        first = recorded;
+
+    const bool missing = log.state() == AnswerLogData::State::Missing;
+    const QString none = QStringLiteral("No breaks recorded yet (no answer log at %1).").arg(path);
+    QByteArray out;
+    if (!r.csv) {
+        out = missing ? none.toLocal8Bit() + '\n'
+                      : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(Summarise(log, first, today));
+    } else {
+        const AnswerSummary summary = Summarise(log, first, today);
+        out = r.records ? RecordsCsv(log, first, today) : DailyCsv(summary);
+        // Standard output stays CSV; what was not counted is said beside it.
+        if (missing)
+            std::fprintf(stderr, "%s\n", none.toLocal8Bit().constData());
+        if (summary.leftOut > 0)
+            std::fprintf(stderr, "kinetra: left out %lld records out of range\n", summary.leftOut);
+        if (summary.skippedBytes > 0)
+            std::fprintf(stderr, "kinetra: skipped %lld bytes of a torn last record\n", summary.skippedBytes);
+    }
+    if (!writeOut(out)) {
+        printError(QStringLiteral("could not write to standard output"));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> RunCommandLine(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(u"--help")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (!args.contains(u"--statistics"))
+        return std::nullopt;
+    QString error;
+    const std::optional<Request> request = parse(args, error);
+    if (!request) {
+        printError(error);
+        return 2;
+    }
+    if (request->window)
+        return std::nullopt;
+    QCoreApplication app(argc, argv);
+    return runStatistics(*request);
+}
+
+bool StatisticsWindowAsked(const QStringList &arguments)
+{
+    return arguments.contains(u"--statistics") && arguments.contains(u"--window");
+}
+
+int ShowStatisticsAlone(const ProgramLocation &location, const Services &services)
+{
+    ResetProgramState();
+    ProgramDir = location.dir;
+    WriteDir = WriteDirFor(location.dir, location.packaged);
+    StatisticsWindow window(services);
+    window.exec();
+    return 0;
+}

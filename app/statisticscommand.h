@@ -1,0 +1,19 @@
+// What the command line asks for before any window is needed: --help, and
+// --statistics, which prints what the answer log says and ends without a display.
+#pragma once
+
+#include "shell/services.h"
+
+#include <QStringList>
+#include <optional>
+
+struct ProgramLocation;
+
+// The exit code when the command line is answered here; nothing when the
+// program runs as usual, and for --statistics --window (see below).
+std::optional<int> RunCommandLine(int argc, char *argv[]);
+
+// --statistics --window: the statistics window alone, needing a display.
+bool StatisticsWindowAsked(const QStringList &arguments);
+// Shows it until it is closed; the exit code.
+int ShowStatisticsAlone(const ProgramLocation &location, const Services &services);

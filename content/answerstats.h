@@ -1,0 +1,144 @@
+// Reading the answer log back: its records decoded, counted per day, and the
+// totals, charts and CSV forms the statistics window and command show. Nothing
+// here writes the log.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The columns every count is kept in, in the order the tables show them.
+enum class AnswerKind
+{
+    Begun,     // code 1
+    Delayed1,  // code 3
+    Delayed5,  // code 4
+    Cancelled, // code 6
+    NoAnswer,  // code 7
+    Other,     // 0 and any code the program does not write
+};
+inline constexpr int AnswerKinds = 6;
+
+AnswerKind KindOfCode(int code);
+// The CSV names: begun, delayed_1, delayed_5, cancelled, no_answer, other.
+QString AnswerKindName(AnswerKind kind);
+
+struct AnswerCounts
+{
+    std::array<qint64, AnswerKinds> n{};
+
+    qint64 &operator[](AnswerKind kind) { return n[size_t(kind)]; }
+    qint64 operator[](AnswerKind kind) const { return n[size_t(kind)]; }
+    qint64 total() const;
+    AnswerCounts &operator+=(const AnswerCounts &other);
+    bool operator==(const AnswerCounts &) const = default;
+};
+
+// One whole record, decoded. day is the full day number (1 January 1980 is day 1).
+struct AnswerRecord
+{
+    qint64 day = 0;
+    int32_t seconds = 0;
+    int16_t code = 0;
+};
+
+// The log's bytes, held as read. Records are decoded when asked for, so a log
+// of a million records costs its 8 MB and nothing per record.
+class AnswerLogData
+{
+public:
+    enum class State
+    {
+        Missing,    // no log yet
+        Read,       // read whole (a torn last record is skipped, not an error)
+        Unreadable, // there, but it could not be read; error() says why
+    };
+
+    // today: the local day number the records are judged against.
+    static AnswerLogData load(const QString &path, qint64 today);
+    static AnswerLogData fromBytes(QByteArray bytes, qint64 today);
+
+    State state() const { return m_state; }
+    QString error() const { return m_error; }
+    qint64 today() const { return m_today; }
+    // Whole records in the file.
+    qint64 recordCount() const { return m_bytes.size() / 8; }
+    // Bytes after the last whole record.
+    qint64 skippedBytes() const { return m_bytes.size() % 8; }
+
+    // Record i decoded; false when it is out of range: its day before 1 January
+    // 1980 or after today, or its time of day outside 0 … 86399 seconds.
+    bool record(qint64 i, AnswerRecord &out) const;
+
+private:
+    State m_state = State::Missing;
+    QString m_error;
+    QByteArray m_bytes;
+    qint64 m_today = 0;
+};
+
+// The full day number of a record's 16-bit day field: the latest day up to today
+// whose low 16 bits are the field's (the log keeps the day number modulo 65536).
+qint64 DayOfField(uint16_t field, qint64 today);
+
+// The counts of the days firstDay … lastDay (both included).
+struct AnswerSummary
+{
+    qint64 firstDay = 1;
+    qint64 lastDay = 0;
+    std::vector<AnswerCounts> perDay; // index: day - firstDay
+    std::array<qint64, 24> begunByHour{};
+    AnswerCounts totals;
+    qint64 leftOut = 0;      // records out of range, wherever they are in the log
+    qint64 skippedBytes = 0; // of a torn last record
+
+    qint64 days() const { return lastDay - firstDay + 1; }
+    qint64 breaks() const { return totals[AnswerKind::Begun]; }
+    qint64 prompts() const { return totals.total(); }
+    // Begun at the prompt, as a share of all prompts; 0 without prompts.
+    double shareBegun() const;
+    // The most consecutive days with at least one break.
+    int longestRun() const;
+    int daysWithBreaks() const;
+    // Breaks per day with any; 0 when there is none.
+    double averageBreaks() const;
+    // The hour of the day with the most breaks begun (the earliest of equals); -1 without breaks.
+    int busiestHour() const;
+};
+
+// The earliest day of a record in range; 0 when none is.
+qint64 FirstRecordedDay(const AnswerLogData &log);
+AnswerSummary Summarise(const AnswerLogData &log, qint64 firstDay, qint64 lastDay);
+
+// The chart's bars: days, weeks (starting on weekStart) or months.
+enum class Grouping
+{
+    Day,
+    Week,
+    Month
+};
+// Days for up to 31 days, weeks up to 366, months beyond.
+Grouping GroupingFor(qint64 days);
+
+struct AnswerBucket
+{
+    qint64 firstDay = 0; // clipped to the summary's days
+    qint64 lastDay = 0;
+    AnswerCounts counts;
+    bool recorded = false; // a day without any record is a gap, not a zero
+};
+std::vector<AnswerBucket> Buckets(const AnswerSummary &summary, Grouping grouping,
+                                  Qt::DayOfWeek weekStart = Qt::Monday);
+
+// RFC 4180: CRLF after every line, a field quoted when it holds a comma, a quote or a line break.
+inline constexpr char CsvLineEnd[] = "\r\n";
+QByteArray CsvField(const QString &text);
+// date,begun,delayed_1,delayed_5,cancelled,no_answer,other: one row per day of the summary.
+QByteArray DailyCsv(const AnswerSummary &summary);
+// date,time,code,answer: one row per record in range whose day is in firstDay … lastDay.
+QByteArray RecordsCsv(const AnswerLogData &log, qint64 firstDay, qint64 lastDay);
+// The per-day table and the totals as plain text, ISO dates, for a terminal.
+QByteArray SummaryText(const AnswerSummary &summary);

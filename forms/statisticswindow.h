@@ -1,0 +1,84 @@
+// "Kinetra Statistics": what the answer log says about the breaks of a range of
+// days, as a stacked bar chart, the numbers beside it, the hours of the day the
+// breaks were begun, and a table of the same data; saved as CSV on request.
+// It reads the log once when it opens and never writes it.
+#pragma once
+
+#include "content/answerstats.h"
+#include "shell/services.h"
+
+#include <QDialog>
+
+class BarChart;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
+
+class StatisticsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Range
+    {
+        Week,   // the last 7 days
+        Month,  // the last 30 days
+        Year,   // this month and the 11 before it
+        All,    // from the first record on
+    };
+    enum class CsvKind
+    {
+        Daily,
+        Records
+    };
+
+    explicit StatisticsWindow(const Services &services, QWidget *parent = nullptr);
+
+    Range range() const { return m_range; }
+    void setRange(Range range);
+    const AnswerSummary &summary() const { return m_summary; }
+    Grouping grouping() const { return m_grouping; }
+    // Writes the daily table or the records of the range to path, whole or not at
+    // all; a failure is shown as a message and gives false.
+    bool saveCsv(CsvKind kind, const QString &path);
+
+    QRadioButton *optWeek;
+    QRadioButton *optMonth;
+    QRadioButton *optYear;
+    QRadioButton *optAll;
+    QStackedWidget *pages;
+    QLabel *lblEmpty;
+    BarChart *chartAnswers;
+    BarChart *chartHours;
+    QLabel *lblBreaks;
+    QLabel *lblPrompts;
+    QLabel *lblShare;
+    QLabel *lblRun;
+    QLabel *lblAverage;
+    QLabel *lblBusiest;
+    QLabel *lblLeftOut;
+    QLabel *lblTable;
+    QTableView *tblAnswers;
+    QPushButton *cmdSave;
+    QPushButton *cmdClose;
+
+private:
+    void refresh();
+    void askAndSave(CsvKind kind);
+
+    Services m_services;
+    AnswerLogData m_log;
+    QString m_logPath;
+    qint64 m_today = 0;
+    Range m_range = Range::Month;
+    Grouping m_grouping = Grouping::Day;
+    AnswerSummary m_summary;
+    QStandardItemModel *m_model;
+};
+
+// Opens the statistics window, or brings it to the front when it is open already.
+// Without a parent it is a window of its own that deletes itself when closed.
+void ShowStatistics(const Services &services, QWidget *parent = nullptr);

@@ -395,9 +395,9 @@ void TestStatisticsWindow::nothingCutOff()
     StatisticsWindow w(services());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // The run with QT_FONT_DPI set must really draw at that resolution.
-    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        QCOMPARE(w.logicalDpiY(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
+    // The run on a screen of another resolution must really draw at it.
+    if (qEnvironmentVariableIsSet("KINETRA_EXPECT_DPI"))
+        QCOMPARE(w.logicalDpiY(), qEnvironmentVariableIntValue("KINETRA_EXPECT_DPI"));
     for (QWidget *c : w.findChildren<QWidget *>()) {
         if (!c->isVisibleTo(&w))
             continue;

@@ -43,6 +43,14 @@ QString dayMonthFormat(const QLocale &locale)
     return format.isEmpty() ? QStringLiteral("d/M") : format;
 }
 
+// Hours and minutes in the locale's short time form, without seconds.
+QString hourText(int hour, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    return locale.toString(QTime(hour % 24, 0), format);
+}
+
 QString bucketLabel(const AnswerBucket &b, Grouping grouping, const QLocale &locale)
 {
     const QDate first = Num2Date(b.firstDay);
@@ -171,6 +179,7 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     tblAnswers->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblAnswers->setTabKeyNavigation(false);
     tblAnswers->verticalHeader()->hide();
+    tblAnswers->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
     tblAnswers->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblAnswers->setMinimumHeight(fontMetrics().height() * 8);
     lblTable->setBuddy(tblAnswers);
@@ -248,7 +257,8 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     optMonth->setChecked(true);
     setRange(Range::Month);
 
-    resize(sizeHint().expandedTo(minimumSizeHint()));
+    // Wide enough for a month of bars with a label under every few.
+    resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(fontMetrics().height() * 64, 0)));
     CenterForm(this);
     (any ? static_cast<QWidget *>(optMonth) : cmdClose)->setFocus();
 }
@@ -356,8 +366,7 @@ void StatisticsWindow::refresh()
     const int hour = s.busiestHour();
     lblBusiest->setText(hour < 0 ? QStringLiteral("Most breaks begun: no break yet")
                                  : QStringLiteral("Most breaks begun: %1 to %2 (%3)")
-                                       .arg(locale.toString(QTime(hour, 0), QLocale::ShortFormat),
-                                            locale.toString(QTime((hour + 1) % 24, 0), QLocale::ShortFormat),
+                                       .arg(hourText(hour, locale), hourText(hour + 1, locale),
                                             locale.toString(s.begunByHour[size_t(hour)])));
     QStringList notes;
     if (s.leftOut > 0)

@@ -105,6 +105,8 @@ private:
 
 void TestStatisticsWindow::init()
 {
+    // A locale whose formats the expectations below spell out.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("stats-XXXXXX")));
     QVERIFY(m_dir->isValid());
     ResetProgramState();
@@ -233,8 +235,8 @@ void TestStatisticsWindow::numbersOfTheRange()
     QCOMPARE(w.lblAverage->text(),
              QStringLiteral("Average breaks on a day with any: %1").arg(l.toString(2.0, 'f', 1)));
     QCOMPARE(w.lblBusiest->text(), QStringLiteral("Most breaks begun: %1 to %2 (3)")
-                                       .arg(l.toString(QTime(10, 0), QLocale::ShortFormat),
-                                            l.toString(QTime(11, 0), QLocale::ShortFormat)));
+                                       .arg(l.toString(QTime(10, 0), QStringLiteral("HH:mm")),
+                                            l.toString(QTime(11, 0), QStringLiteral("HH:mm"))));
     QCOMPARE(w.lblLeftOut->text(),
              QStringLiteral("Left out: 1 record out of range. Skipped: 3 bytes of a torn last record."));
     QCOMPARE(w.chartHours->bars()[10].values[0], qint64(3));

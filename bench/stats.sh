@@ -94,11 +94,13 @@ done
 # The window's memory: resident size with the 1,000,000-record log against the waiting program.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   generate 1000000 "$prog/KINETRA.STT"
-  Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # A display of its own: Xvfb picks a free number and writes it to the pipe.
+  mkfifo "$scratch/displayfd"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/displayfd" >/dev/null 2>&1 &
   pids+=($!)
-  export DISPLAY=:97 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/runtime DBUS_SESSION_BUS_ADDRESS=disabled:
+  read -r number <"$scratch/displayfd"
+  export DISPLAY=:$number QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/runtime DBUS_SESSION_BUS_ADDRESS=disabled:
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  sleep 1
   rss() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
   "$prog/kinetra" -STARTUP 2>/dev/null &
   waiting=$!

@@ -21,14 +21,16 @@
 // A directory that lives as long as the fuzzer: $TMPDIR/kinetra-fuzz-<pid>.
 inline QString FuzzScratchDir()
 {
-    static const QString dir = [] {
-        const QString d =
-            QDir::temp().filePath(QStringLiteral("kinetra-fuzz-%1").arg(QCoreApplication::applicationPid()));
-        QDir().mkpath(d);
+    // Never destroyed: the exit handler that removes it runs after the destructors of
+    // statics made before it was registered, this one among them.
+    static const QString *const dir = [] {
+        auto *d = new QString(
+            QDir::temp().filePath(QStringLiteral("kinetra-fuzz-%1").arg(QCoreApplication::applicationPid())));
+        QDir().mkpath(*d);
         std::atexit([] { QDir(FuzzScratchDir()).removeRecursively(); });
         return d;
     }();
-    return dir;
+    return *dir;
 }
 
 inline void WriteWholeFile(const QString &path, const QByteArray &data)

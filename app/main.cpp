@@ -1,7 +1,7 @@
 #include "app/programlocation.h"
 #include "app/startup.h"
-#include "app/statisticscommand.h"
 #include "app/startupforms.h"
+#include "app/statisticscommand.h"
 #include "controls/messagebox.h"
 #include "shell/platform/platformservices.h"
 

@@ -14,21 +14,22 @@
 
 namespace {
 
-const char Usage[] = "Usage: kinetra [-STARTUP] [-QWM]\n"
-                     "       kinetra --statistics [--days N] [--csv [--records]]\n"
-                     "       kinetra --statistics --window\n"
-                     "\n"
-                     "  -STARTUP       start minimised, without the start form\n"
-                     "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
-                     "seconds\n"
-                     "  --statistics   print what the answer log says: the answers per day and the totals\n"
-                     "  --days N       only the last N days, today included (without it: every day\n"
-                     "                 from the first record on)\n"
-                     "  --csv          the answers per day as CSV (RFC 4180, CRLF line ends), with the header\n"
-                     "                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other\n"
-                     "  --records      with --csv: one row per record, date,time,code,answer\n"
-                     "  --window       open the statistics window instead of printing\n"
-                     "  --help         show this text\n";
+const char Usage[] =
+    "Usage: kinetra [-STARTUP] [-QWM]\n"
+    "       kinetra --statistics [--days N] [--csv [--records]]\n"
+    "       kinetra --statistics --window\n"
+    "\n"
+    "  -STARTUP       start minimised, without the start form\n"
+    "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
+    "seconds\n"
+    "  --statistics   print what the answer log says: the answers per day and the totals\n"
+    "  --days N       only the last N days, today included (without it: every day\n"
+    "                 from the first record on)\n"
+    "  --csv          the answers per day as CSV (RFC 4180, CRLF line ends), with the header\n"
+    "                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other\n"
+    "  --records      with --csv: one row per record, date,time,code,answer\n"
+    "  --window       open the statistics window instead of printing\n"
+    "  --help         show this text\n";
 
 struct Request
 {
@@ -66,7 +67,8 @@ std::optional<Request> parse(const QStringList &args, QString &error)
                 return std::nullopt;
             }
         } else {
-            error = QStringLiteral("unknown switch '%1' with --statistics (kinetra --help lists them)").arg(a);
+            error =
+                QStringLiteral("unknown switch '%1' with --statistics (kinetra --help lists them)").arg(a);
             return std::nullopt;
         }
     }
@@ -106,8 +108,9 @@ int runStatistics(const Request &r)
     const QString none = QStringLiteral("No breaks recorded yet (no answer log at %1).").arg(path);
     QByteArray out;
     if (!r.csv) {
-        out = missing ? none.toLocal8Bit() + '\n'
-                      : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(Summarise(log, first, today));
+        out = missing
+                  ? none.toLocal8Bit() + '\n'
+                  : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(Summarise(log, first, today));
     } else {
         const AnswerSummary summary = Summarise(log, first, today);
         out = r.records ? RecordsCsv(log, first, today) : DailyCsv(summary);

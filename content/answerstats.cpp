@@ -232,7 +232,8 @@ std::vector<AnswerBucket> Buckets(const AnswerSummary &summary, Grouping groupin
 
 QByteArray CsvField(const QString &text)
 {
-    const bool quoted = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    const bool quoted =
+        text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
     if (!quoted)
         return text.toUtf8();
     QString doubled = text;

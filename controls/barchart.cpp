@@ -124,13 +124,15 @@ int BarChart::barAt(QPoint point) const
 QSize BarChart::minimumSizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 40, fm.height() * 8 + legendHeight(fm.height() * 20));
+    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 40,
+                 fm.height() * 8 + legendHeight(fm.height() * 20));
 }
 
 QSize BarChart::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 70, fm.height() * 14 + legendHeight(fm.height() * 35));
+    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 70,
+                 fm.height() * 14 + legendHeight(fm.height() * 35));
 }
 
 void BarChart::paintEvent(QPaintEvent *)

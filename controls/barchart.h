@@ -21,10 +21,10 @@ public:
     };
     struct Bar
     {
-        QString label;               // under the bar
-        std::vector<qint64> values;  // one for each series, stacked from the axis up
-        bool gap = false;            // nothing to show: its place stays empty
-        QString tip;                 // shown when the mouse rests on the bar
+        QString label;              // under the bar
+        std::vector<qint64> values; // one for each series, stacked from the axis up
+        bool gap = false;           // nothing to show: its place stays empty
+        QString tip;                // shown when the mouse rests on the bar
     };
 
     explicit BarChart(QWidget *parent = nullptr);

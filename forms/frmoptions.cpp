@@ -81,8 +81,8 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
                                  TwipsRect(4500, 2340, 1365, 495));
     cmdOK->setDefault(true);
     // A row below the settings; its left part is free for further check boxes.
-    cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"), QStringLiteral("Stat&istics…"),
-                                         TwipsRect(4500, 2955, 1365, 495));
+    cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"),
+                                         QStringLiteral("Stat&istics…"), TwipsRect(4500, 2955, 1365, 495));
 
     Image1 = MakePicture(this, QStringLiteral("Image1"), TwipsRect(4980, 1320, 480, 480),
                          QStringLiteral(":/pictures/options.png"));

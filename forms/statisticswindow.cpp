@@ -71,7 +71,8 @@ QString bucketName(const AnswerBucket &b, Grouping grouping, const QLocale &loca
     case Grouping::Month:
         break;
     }
-    return locale.standaloneMonthName(first.month(), QLocale::LongFormat) + u' ' + QString::number(first.year());
+    return locale.standaloneMonthName(first.month(), QLocale::LongFormat) + u' ' +
+           QString::number(first.year());
 }
 
 QList<BarChart::Series> answerSeries(const QPalette &pal)
@@ -104,8 +105,8 @@ QString plural(qint64 n, const QString &one, const QString &many, const QLocale 
 } // namespace
 
 StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_services(services)
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
@@ -125,7 +126,8 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
         {optWeek, Range::Week}, {optMonth, Range::Month}, {optYear, Range::Year}, {optAll, Range::All}};
     for (const auto &[button, value] : choices) {
         ranges->addButton(button, int(value));
-        button->setObjectName(QStringLiteral("opt") + QStringList{"Week", "Month", "Year", "All"}[int(value)]);
+        button->setObjectName(QStringLiteral("opt") +
+                              QStringList{"Week", "Month", "Year", "All"}[int(value)]);
     }
     auto *rangeRow = new QHBoxLayout;
     rangeRow->addWidget(rangeLabel);
@@ -346,7 +348,9 @@ void StatisticsWindow::refresh()
     std::vector<BarChart::Bar> hours;
     for (int h = 0; h < 24; ++h) {
         const qint64 v = m_summary.begunByHour[size_t(h)];
-        hours.push_back({QString::number(h), {v}, false,
+        hours.push_back({QString::number(h),
+                         {v},
+                         false,
                          QStringLiteral("%1:00 to %2:00: %3")
                              .arg(h, 2, 10, QLatin1Char('0'))
                              .arg(h + 1, 2, 10, QLatin1Char('0'))
@@ -361,8 +365,8 @@ void StatisticsWindow::refresh()
                           .arg(locale.toString(qRound(s.shareBegun() * 100)) + locale.percent()));
     lblRun->setText(QStringLiteral("Longest run of days with a break: %1")
                         .arg(plural(s.longestRun(), QStringLiteral("day"), QStringLiteral("days"), locale)));
-    lblAverage->setText(
-        QStringLiteral("Average breaks on a day with any: %1").arg(locale.toString(s.averageBreaks(), 'f', 1)));
+    lblAverage->setText(QStringLiteral("Average breaks on a day with any: %1")
+                            .arg(locale.toString(s.averageBreaks(), 'f', 1)));
     const int hour = s.busiestHour();
     lblBusiest->setText(hour < 0 ? QStringLiteral("Most breaks begun: no break yet")
                                  : QStringLiteral("Most breaks begun: %1 to %2 (%3)")
@@ -390,8 +394,9 @@ void StatisticsWindow::refresh()
 
 bool StatisticsWindow::saveCsv(CsvKind kind, const QString &path)
 {
-    const QByteArray bytes = kind == CsvKind::Daily ? DailyCsv(m_summary)
-                                                    : RecordsCsv(m_log, m_summary.firstDay, m_summary.lastDay);
+    const QByteArray bytes = kind == CsvKind::Daily
+                                 ? DailyCsv(m_summary)
+                                 : RecordsCsv(m_log, m_summary.firstDay, m_summary.lastDay);
     try {
         WriteFileAtomically(path, bytes, QStringLiteral("CSV file"));
         return true;
@@ -408,9 +413,9 @@ void StatisticsWindow::askAndSave(CsvKind kind)
                              .arg(kind == CsvKind::Daily ? QStringLiteral("days") : QStringLiteral("records"),
                                   Num2Date(m_summary.firstDay).toString(Qt::ISODate),
                                   Num2Date(m_summary.lastDay).toString(Qt::ISODate));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                                      QDir::home().filePath(name),
-                                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QDir::home().filePath(name),
+                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!path.isEmpty())
         saveCsv(kind, path);
 }

@@ -24,10 +24,10 @@ class StatisticsWindow : public QDialog
 public:
     enum class Range
     {
-        Week,   // the last 7 days
-        Month,  // the last 30 days
-        Year,   // this month and the 11 before it
-        All,    // from the first record on
+        Week,  // the last 7 days
+        Month, // the last 30 days
+        Year,  // this month and the 11 before it
+        All,   // from the first record on
     };
     enum class CsvKind
     {

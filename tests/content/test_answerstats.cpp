@@ -78,8 +78,9 @@ void TestAnswerStats::perDay_data()
         << qint64(0) << qint64(0);
     QTest::newRow("each code in its column, unknown codes under other")
         << on(d, QTime(8, 0), 1) + on(d, QTime(8, 1), 3) + on(d, QTime(8, 6), 4) + on(d, QTime(8, 7), 6) +
-               on(d, QTime(8, 8), 7) + on(d, QTime(8, 9), 0) + on(d, QTime(8, 10), 2) + on(d, QTime(8, 11), 5) +
-               on(d, QTime(8, 12), 8) + on(d, QTime(8, 13), -1) + on(d, QTime(8, 14), 32767)
+               on(d, QTime(8, 8), 7) + on(d, QTime(8, 9), 0) + on(d, QTime(8, 10), 2) +
+               on(d, QTime(8, 11), 5) + on(d, QTime(8, 12), 8) + on(d, QTime(8, 13), -1) +
+               on(d, QTime(8, 14), 32767)
         << today << today << csv({DailyHeader, "2024-03-05,1,1,1,1,1,6"}) << qint64(0) << qint64(0);
     QTest::newRow("a torn last record is skipped and its bytes counted")
         << on(d, QTime(10, 0), 1) + on(d, QTime(11, 0), 1) + QByteArray("\x01\x02\x03\x04\x05", 5) << today
@@ -90,11 +91,12 @@ void TestAnswerStats::perDay_data()
     QTest::newRow("a day across midnight: the last and first second go to their own days")
         << on(d.addDays(-1), QTime(23, 59, 59), 3) + on(d, QTime(0, 0, 0), 1) << today << today - 1
         << csv({DailyHeader, "2024-03-04,0,1,0,0,0,0", "2024-03-05,1,0,0,0,0,0"}) << qint64(0) << qint64(0);
-    QTest::newRow("a year boundary")
-        << on(QDate(2023, 12, 31), QTime(22, 0), 1) + on(QDate(2024, 1, 1), QTime(1, 0), 6)
-        << day(2024, 1, 1) << day(2023, 12, 30)
-        << csv({DailyHeader, "2023-12-30,0,0,0,0,0,0", "2023-12-31,1,0,0,0,0,0", "2024-01-01,0,0,0,1,0,0"})
-        << qint64(0) << qint64(0);
+    QTest::newRow("a year boundary") << on(QDate(2023, 12, 31), QTime(22, 0), 1) +
+                                            on(QDate(2024, 1, 1), QTime(1, 0), 6)
+                                     << day(2024, 1, 1) << day(2023, 12, 30)
+                                     << csv({DailyHeader, "2023-12-30,0,0,0,0,0,0", "2023-12-31,1,0,0,0,0,0",
+                                             "2024-01-01,0,0,0,1,0,0"})
+                                     << qint64(0) << qint64(0);
     QTest::newRow("a leap day between February and March")
         << on(QDate(2024, 2, 28), QTime(12, 0), 1) + on(QDate(2024, 2, 29), QTime(12, 0), 1) +
                on(QDate(2024, 2, 29), QTime(13, 0), 4) + on(QDate(2024, 3, 1), QTime(12, 0), 7)
@@ -141,13 +143,14 @@ void TestAnswerStats::dayFieldAcrossItsWrap_data()
     QTest::addColumn<qint64>("today");
     QTest::addColumn<qint64>("day");
     QTest::newRow("a day of 2024 read in 2024") << int(day(2024, 3, 5)) << day(2024, 3, 5) << day(2024, 3, 5);
-    QTest::newRow("16 September 2069 is the last day read as signed") << 32767 << day(2070, 1, 1) << qint64(32767);
+    QTest::newRow("16 September 2069 is the last day read as signed")
+        << 32767 << day(2070, 1, 1) << qint64(32767);
     QTest::newRow("17 September 2069 reads as unsigned") << 32768 << day(2070, 1, 1) << qint64(32768);
     QTest::newRow("5 June 2159 is the field's last value") << 65535 << qint64(65535) << qint64(65535);
-    QTest::newRow("past 2159 the field wraps to the latest day up to today") << 1 << qint64(65537)
-                                                                             << qint64(65537);
-    QTest::newRow("a day after today reads as before 1980") << int(day(2024, 3, 6)) << day(2024, 3, 5)
-                                                            << day(2024, 3, 6) - 65536;
+    QTest::newRow("past 2159 the field wraps to the latest day up to today")
+        << 1 << qint64(65537) << qint64(65537);
+    QTest::newRow("a day after today reads as before 1980")
+        << int(day(2024, 3, 6)) << day(2024, 3, 5) << day(2024, 3, 6) - 65536;
     QTest::newRow("a day before 1980 stays before 1980") << int(quint16(-5)) << day(2024, 3, 5) << qint64(-5);
 }
 
@@ -171,8 +174,8 @@ void TestAnswerStats::totals()
     log += on(QDate(2024, 3, 4), QTime(9, 0), 6);
     log += on(QDate(2024, 3, 4), QTime(9, 5), 7);
     log += on(QDate(2024, 3, 6), QTime(10, 59, 59), 1);
-    const AnswerSummary s = Summarise(AnswerLogData::fromBytes(log, Date2Num(d)), Date2Num(QDate(2024, 3, 1)),
-                                      Date2Num(d));
+    const AnswerSummary s =
+        Summarise(AnswerLogData::fromBytes(log, Date2Num(d)), Date2Num(QDate(2024, 3, 1)), Date2Num(d));
     QCOMPARE(s.days(), qint64(10));
     QCOMPARE(s.breaks(), qint64(7));
     QCOMPARE(s.prompts(), qint64(10));
@@ -228,8 +231,8 @@ void TestAnswerStats::buckets()
     QStringList got;
     for (const AnswerBucket &b : Buckets(s, Grouping(grouping), Qt::DayOfWeek(weekStart)))
         got << QStringLiteral("%1%2..%3:%4")
-                   .arg(b.recorded ? QString() : QStringLiteral("!"), Num2Date(b.firstDay).toString(Qt::ISODate),
-                        Num2Date(b.lastDay).toString(Qt::ISODate))
+                   .arg(b.recorded ? QString() : QStringLiteral("!"),
+                        Num2Date(b.firstDay).toString(Qt::ISODate), Num2Date(b.lastDay).toString(Qt::ISODate))
                    .arg(b.counts[AnswerKind::Begun]);
     QCOMPARE(got, expected);
     QCOMPARE(GroupingFor(31), Grouping::Day);
@@ -242,7 +245,8 @@ void TestAnswerStats::recordsCsv()
 {
     const qint64 today = day(2024, 3, 5);
     const QByteArray log = on(QDate(2024, 3, 3), QTime(23, 59, 59), 1) + record(today + 3, 10, 1) +
-                           on(QDate(2024, 3, 4), QTime(0, 0, 0), 4) + on(QDate(2024, 3, 5), QTime(7, 8, 9), 42) +
+                           on(QDate(2024, 3, 4), QTime(0, 0, 0), 4) +
+                           on(QDate(2024, 3, 5), QTime(7, 8, 9), 42) +
                            on(QDate(2024, 3, 5), QTime(12, 0), 7) + QByteArray("\x01\x02", 2);
     const AnswerLogData data = AnswerLogData::fromBytes(log, today);
     QCOMPARE(QString::fromLatin1(RecordsCsv(data, day(2024, 3, 3), today)),
@@ -250,8 +254,8 @@ void TestAnswerStats::recordsCsv()
                                       "2024-03-04,00:00:00,4,delayed_5", "2024-03-05,07:08:09,42,other",
                                       "2024-03-05,12:00:00,7,no_answer"})));
     QCOMPARE(QString::fromLatin1(RecordsCsv(data, today, today)),
-             QString::fromLatin1(
-                 csv({"date,time,code,answer", "2024-03-05,07:08:09,42,other", "2024-03-05,12:00:00,7,no_answer"})));
+             QString::fromLatin1(csv({"date,time,code,answer", "2024-03-05,07:08:09,42,other",
+                                      "2024-03-05,12:00:00,7,no_answer"})));
 }
 
 void TestAnswerStats::csvFieldsQuotedWhereNeeded_data()

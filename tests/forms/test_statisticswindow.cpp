@@ -1,10 +1,10 @@
 #include "content/answerlog.h"
 #include "content/programstate.h"
 #include "controls/barchart.h"
+#include "controls/frame3d.h"
 #include "diskfull.h"
 #include "fakes.h"
 #include "files.h"
-#include "controls/frame3d.h"
 #include "forms/frmoptions.h"
 #include "forms/statisticswindow.h"
 #include "modal.h"
@@ -154,10 +154,10 @@ void TestStatisticsWindow::ranges_data()
     QTest::addColumn<QDate>("first");
     QTest::addColumn<int>("breaks");
 
-    QTest::newRow("the last 7 days, by day") << int(StatisticsWindow::Range::Week) << 7 << int(Grouping::Day)
-                                             << LogToday.addDays(-6) << 4;
-    QTest::newRow("the last 30 days, by day") << int(StatisticsWindow::Range::Month) << 30 << int(Grouping::Day)
-                                              << LogToday.addDays(-29) << 4;
+    QTest::newRow("the last 7 days, by day")
+        << int(StatisticsWindow::Range::Week) << 7 << int(Grouping::Day) << LogToday.addDays(-6) << 4;
+    QTest::newRow("the last 30 days, by day")
+        << int(StatisticsWindow::Range::Month) << 30 << int(Grouping::Day) << LogToday.addDays(-29) << 4;
     QTest::newRow("12 months, this one and the 11 before, by month")
         << int(StatisticsWindow::Range::Year) << 12 << int(Grouping::Month) << QDate(2023, 4, 1) << 4;
     // 14 November 2022 to 5 March 2024: November 2022 to March 2024.
@@ -191,8 +191,8 @@ void TestStatisticsWindow::ranges()
     QStringList headers;
     for (int c = 0; c < 7; ++c)
         headers << model->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Date", "Begun", "Delayed 1 min", "Delayed 5 min", "Cancelled", "No answer",
-                                   "Other"}));
+    QCOMPARE(headers, (QStringList{"Date", "Begun", "Delayed 1 min", "Delayed 5 min", "Cancelled",
+                                   "No answer", "Other"}));
     QCOMPARE(int(w.chartAnswers->bars().size()), rows);
     QCOMPARE(w.chartAnswers->series().size(), 6);
     QCOMPARE(int(w.chartHours->bars().size()), 24);
@@ -230,7 +230,8 @@ void TestStatisticsWindow::numbersOfTheRange()
     const QLocale l;
     QCOMPARE(w.lblBreaks->text(), QStringLiteral("Breaks taken: 4"));
     QCOMPARE(w.lblPrompts->text(), QStringLiteral("Prompts: 7"));
-    QCOMPARE(w.lblShare->text(), QStringLiteral("Begun at once: %1 of prompts").arg(l.toString(57) + l.percent()));
+    QCOMPARE(w.lblShare->text(),
+             QStringLiteral("Begun at once: %1 of prompts").arg(l.toString(57) + l.percent()));
     QCOMPARE(w.lblRun->text(), QStringLiteral("Longest run of days with a break: 2 days"));
     QCOMPARE(w.lblAverage->text(),
              QStringLiteral("Average breaks on a day with any: %1").arg(l.toString(2.0, 'f', 1)));
@@ -254,7 +255,8 @@ void TestStatisticsWindow::gapsAreMarkedForScreenReaders()
         const bool gap = r < 4;
         QCOMPARE(w.chartAnswers->bars()[size_t(r)].gap, gap);
         const QModelIndex index = w.tblAnswers->model()->index(r, 1);
-        QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), gap ? QStringLiteral("no record") : QString());
+        QCOMPARE(index.data(Qt::AccessibleTextRole).toString(),
+                 gap ? QStringLiteral("no record") : QString());
     }
     QVERIFY(w.chartAnswers->bars()[0].tip.endsWith(QStringLiteral(": no record")));
     QVERIFY(w.chartAnswers->bars()[4].tip.contains(QStringLiteral("Begun: 3")));
@@ -340,10 +342,11 @@ void TestStatisticsWindow::saveThroughTheMenu_data()
                       "2024-03-05,0,0,0,0,1,0\r\n");
     QTest::newRow("the records of the last 7 days")
         << 1
-        << QByteArray("date,time,code,answer\r\n2024-03-03,10:00:00,1,begun\r\n2024-03-03,10:01:00,1,begun\r\n"
-                      "2024-03-03,10:02:00,1,begun\r\n2024-03-03,11:00:00,3,delayed_1\r\n"
-                      "2024-03-04,14:00:00,4,delayed_5\r\n2024-03-04,14:05:00,1,begun\r\n"
-                      "2024-03-05,09:45:00,7,no_answer\r\n");
+        << QByteArray(
+               "date,time,code,answer\r\n2024-03-03,10:00:00,1,begun\r\n2024-03-03,10:01:00,1,begun\r\n"
+               "2024-03-03,10:02:00,1,begun\r\n2024-03-03,11:00:00,3,delayed_1\r\n"
+               "2024-03-04,14:00:00,4,delayed_5\r\n2024-03-04,14:05:00,1,begun\r\n"
+               "2024-03-05,09:45:00,7,no_answer\r\n");
 }
 
 void TestStatisticsWindow::saveThroughTheMenu()

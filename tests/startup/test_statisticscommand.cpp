@@ -198,7 +198,8 @@ void TestStatisticsCommand::noLog_data()
                           "%3,0,0,0,0,0,0\r\n")
         << none;
     QTest::newRow("the records CSV has its header only")
-        << QStringList{"--statistics", "--records", "--csv"} << QStringLiteral("date,time,code,answer\r\n") << none;
+        << QStringList{"--statistics", "--records", "--csv"} << QStringLiteral("date,time,code,answer\r\n")
+        << none;
 }
 
 void TestStatisticsCommand::noLog()
@@ -209,7 +210,8 @@ void TestStatisticsCommand::noLog()
     const Run r = run(args);
     QCOMPARE(r.code, 0);
     const QString path = QFileInfo(m_log).absoluteFilePath();
-    const QString expectedOut = out.contains(u"%2") ? out.arg(iso(r.today.addDays(-1)), iso(r.today)) : out.arg(path);
+    const QString expectedOut =
+        out.contains(u"%2") ? out.arg(iso(r.today.addDays(-1)), iso(r.today)) : out.arg(path);
     QCOMPARE(QString::fromUtf8(r.out), expectedOut);
     QCOMPARE(QString::fromUtf8(r.err), err.isEmpty() ? err : err.arg(path));
     QVERIFY(!QFile::exists(m_log));
@@ -226,8 +228,8 @@ void TestStatisticsCommand::dailyCsvReadBack()
     bool crlf = false;
     const QList<QStringList> rows = parseCsv(r.out, &crlf);
     QVERIFY(crlf);
-    QCOMPARE(rows.value(0), (QStringList{"date", "begun", "delayed_1", "delayed_5", "cancelled", "no_answer",
-                                         "other"}));
+    QCOMPARE(rows.value(0),
+             (QStringList{"date", "begun", "delayed_1", "delayed_5", "cancelled", "no_answer", "other"}));
     // Without --days: every day from the first record to today, one row each.
     QCOMPARE(rows.size(), 1 + 41);
     for (int i = 1; i < rows.size(); ++i) {
@@ -273,7 +275,8 @@ void TestStatisticsCommand::unreadableLog()
         const Run r = run(args);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(r.err.startsWith("kinetra: Cannot read the answer log " + QFileInfo(m_log).absoluteFilePath().toUtf8()),
+        QVERIFY2(r.err.startsWith("kinetra: Cannot read the answer log " +
+                                  QFileInfo(m_log).absoluteFilePath().toUtf8()),
                  r.err.constData());
     }
 }
@@ -282,18 +285,21 @@ void TestStatisticsCommand::badSwitches_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
-    QTest::newRow("an unknown switch") << QStringList{"--statistics", "--weekly"}
-                                       << "kinetra: unknown switch '--weekly' with --statistics (kinetra --help lists "
-                                          "them)\n";
-    QTest::newRow("days that are not a number") << QStringList{"--statistics", "--days", "many"}
-                                                << "kinetra: --days needs a whole number of days, 1 or more, not "
-                                                   "'many'\n";
+    QTest::newRow("an unknown switch")
+        << QStringList{"--statistics", "--weekly"}
+        << "kinetra: unknown switch '--weekly' with --statistics (kinetra --help lists "
+           "them)\n";
+    QTest::newRow("days that are not a number")
+        << QStringList{"--statistics", "--days", "many"}
+        << "kinetra: --days needs a whole number of days, 1 or more, not "
+           "'many'\n";
     QTest::newRow("no days") << QStringList{"--statistics", "--days=0"}
                              << "kinetra: --days needs a whole number of days, 1 or more, not '0'\n";
     QTest::newRow("--days at the end without a value")
-        << QStringList{"--statistics", "--days"} << "kinetra: --days needs a whole number of days, 1 or more, not ''\n";
-    QTest::newRow("records without CSV") << QStringList{"--statistics", "--records"}
-                                         << "kinetra: --records goes with --csv\n";
+        << QStringList{"--statistics", "--days"}
+        << "kinetra: --days needs a whole number of days, 1 or more, not ''\n";
+    QTest::newRow("records without CSV")
+        << QStringList{"--statistics", "--records"} << "kinetra: --records goes with --csv\n";
 }
 
 void TestStatisticsCommand::badSwitches()
@@ -310,7 +316,8 @@ void TestStatisticsCommand::helpListsTheSwitches()
 {
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
-    for (const char *sw : {"-STARTUP", "-QWM", "--statistics", "--days N", "--csv", "--records", "--window", "--help"})
+    for (const char *sw :
+         {"-STARTUP", "-QWM", "--statistics", "--days N", "--csv", "--records", "--window", "--help"})
         QVERIFY2(r.out.contains(QByteArray("  ") + sw + ' '), sw);
 }
 

@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include "app/singleinstance.h"
+#include "content/animation.h"
 #include "content/catalogue.h"
+#include "content/convertdat.h"
 #include "content/programstate.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -69,6 +71,9 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         auto *instance = new SingleInstance(options.instanceDirectory, qApp);
         if (!instance->claim())
             return 0;
+        // Only now is this the user's one running copy: a temporary animation file
+        // still there is an earlier run's (a crash, a kill).
+        RemoveStaleAnimationFiles(QDir::tempPath(), {AniTempFile});
         QObject::connect(instance, &SingleInstance::activationRequested, qApp,
                          [&forms] { forms.activationRequested(); });
 

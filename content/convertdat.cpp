@@ -8,7 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QPair>
+#include <QVector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Bound once for the whole run; a failed attempt is tried again at the next call.
@@ -77,4 +83,68 @@ QString ExtractAnimation(const QString &exerciseFile)
         while (name.endsWith(' '))
             name.chop(1);
     return QFile::decodeName(name);
+}
+
+QString TempDirProblem(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (!info.exists())
+        return QStringLiteral("The temporary directory %1 does not exist, so no animation can be shown. "
+                              "Set TMPDIR to a directory you can write to.")
+            .arg(QDir::toNativeSeparators(dir));
+    if (!info.isDir())
+        return QStringLiteral("The temporary directory %1 is not a directory, so no animation can be shown. "
+                              "Set TMPDIR to a directory you can write to.")
+            .arg(QDir::toNativeSeparators(dir));
+    // The helper library creates its file there: that needs write and search access.
+    if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("The temporary directory %1 cannot be written, so no animation can be shown. "
+                              "Set TMPDIR to a directory you can write to.")
+            .arg(QDir::toNativeSeparators(dir));
+    return QString();
+}
+
+namespace {
+bool HasHelperNameForm(const QString &name)
+{
+    // mkstemps fills the six places with ASCII letters and digits.
+    if (name.size() != 13 || !name.startsWith(u"KNT") || !name.endsWith(u".tmp"))
+        return false;
+    for (qsizetype i = 3; i < 9; ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QStringList RemoveStaleAnimationFiles(const QString &dir, const QStringList &keep)
+{
+    // The files to keep by identity, however their paths are spelt.
+    QVector<QPair<dev_t, ino_t>> kept;
+    for (const QString &path : keep) {
+        struct stat info;
+        if (!path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0)
+            kept.append({info.st_dev, info.st_ino});
+    }
+    QStringList removed;
+    const QDir temp(dir);
+    const QStringList names = temp.entryList({QStringLiteral("KNT*.tmp")},
+                                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!HasHelperNameForm(name))
+            continue;
+        const QString path = temp.filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        struct stat info;
+        // lstat: a link is judged as itself, never by what it points at.
+        if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (kept.contains(QPair<dev_t, ino_t>(info.st_dev, info.st_ino)))
+            continue;
+        if (::unlink(native.constData()) == 0)
+            removed << path;
+    }
+    return removed;
 }

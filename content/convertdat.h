@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 inline const QString HELPER_LIBRARY = QStringLiteral("libkinetra.so");
@@ -18,3 +19,13 @@ int16_t ConvertDAT(const QString &source, QByteArray &buffer, int32_t start);
 // returns its path. The library's result is not examined: a failed copy leaves an
 // empty file, or an empty path when no temporary file could be made.
 QString ExtractAnimation(const QString &exerciseFile);
+
+// Why the helper library could not make a temporary file in dir (it does not
+// exist, is not a directory, or cannot be written); empty when it could.
+QString TempDirProblem(const QString &dir);
+
+// Removes the temporary animation files an earlier run of this user left behind
+// (a crash, a kill): in dir, named as the helper library names them ("KNT", six
+// letters or digits, ".tmp"), regular files (a link is not followed or removed)
+// owned by this user, except those in keep. Returns the paths removed.
+QStringList RemoveStaleAnimationFiles(const QString &dir, const QStringList &keep);

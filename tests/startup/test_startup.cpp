@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 class FakeForms final : public IStartupForms
@@ -218,6 +219,30 @@ private slots:
         m_forms.canBegin = false;
         QCOMPARE(run({}), 0);
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void anEarlierRunsAnimationFilesGoOnlyOnceTheClaimIsWon()
+    {
+        WriteExercise(m_program.path(), 1);
+        const QString leftover = QDir(QDir::tempPath()).filePath(QStringLiteral("KNTq1w2e3.tmp"));
+        const QString foreign = QDir(QDir::tempPath()).filePath(QStringLiteral("KNTq1w2e3.tmp.bak"));
+        for (const QString &path : {leftover, foreign}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        // Another copy runs: what is in the temporary directory may be its own file.
+        auto running = std::make_unique<SingleInstance>(m_instance.path());
+        QVERIFY(running->claim());
+        QCOMPARE(run({}), 0);
+        QVERIFY(QFileInfo::exists(leftover));
+        QVERIFY(m_forms.calls.isEmpty());
+
+        running.reset();
+        qDeleteAll(qApp->findChildren<SingleInstance *>());
+        QCOMPARE(run({}), -1);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(foreign));
     }
 
     void anUnexpectedFailureIsAnErrorAtStartUp()

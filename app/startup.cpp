@@ -73,7 +73,7 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
             return 0;
         // Only now is this the user's one running copy: a temporary animation file
         // still there is an earlier run's (a crash, a kill).
-        RemoveStaleAnimationFiles(QDir::tempPath(), {AniTempFile});
+        RemoveStaleAnimationFiles(HelperTempDir(), {AniTempFile});
         QObject::connect(instance, &SingleInstance::activationRequested, qApp,
                          [&forms] { forms.activationRequested(); });
 

@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <optional>
 
 namespace {
 constexpr int16_t CatalogueSize = MaxStretches;
@@ -24,9 +25,9 @@ struct BusyPointer
 };
 } // namespace
 
-QString NextStretch(int16_t direction, QString *saveFailure)
+QString NextStretch(int16_t direction, QString *saveFailure, IMessages *messages)
 {
-    BusyPointer busy;
+    std::optional<BusyPointer> busy(std::in_place);
     int16_t start = gSettings.CurrentStretch;
     // A current exercise outside the catalogue (a hand-edited settings file) would
     // never be met again by the walk: start from the end the walk comes from.
@@ -43,6 +44,15 @@ QString NextStretch(int16_t direction, QString *saveFailure)
         if (i == start && LoadedStretch == i)
             break;
         if (StretchAvailable(i)) {
+            const QString problem = TempDirProblem(HelperTempDir());
+            if (!problem.isEmpty()) {
+                busy.reset();
+                if (messages && !TempDirReported)
+                    messages->show(problem, MessageIcon::Exclamation);
+                TempDirReported = true;
+                break;
+            }
+            TempDirReported = false;
             gSettings.CurrentStretch = i;
             try {
                 SaveSettings(gSettings);

@@ -23,12 +23,17 @@ public:
 inline int16_t LoadedStretch = 0; // exercise whose animation is in the player; 0 = none
 inline QString AniTempFile;       // the temporary file the player was last given
 inline double AniStartTime = 0;   // Timer() when an exercise was last shown
+// The user was told that the temporary directory cannot take an animation; told
+// again only after it could once more.
+inline bool TempDirReported = false;
 
 // Makes the next available exercise in the direction (+1 or -1) current, saves
 // the settings and returns its new temporary animation file; empty when no other
 // exercise could be made current. Shows the busy pointer meanwhile.
 // A save that fails throws, unless saveFailure is given: then the failure's text
 // is left there and the exercise is made current and cut out all the same.
-QString NextStretch(int16_t direction, QString *saveFailure = nullptr);
+// When the temporary directory cannot take the animation nothing moves on, and
+// messages (when given) says so, naming the directory, once until it works again.
+QString NextStretch(int16_t direction, QString *saveFailure = nullptr, IMessages *messages = nullptr);
 void ShowStretch(IStretchView &view, const IClock &clock, int16_t index, const QString &path);
 void ResetAnimation(IStretchView &view);

@@ -85,6 +85,12 @@ QString ExtractAnimation(const QString &exerciseFile)
     return QFile::decodeName(name);
 }
 
+QString HelperTempDir()
+{
+    const QString dir = qEnvironmentVariable("TMPDIR");
+    return dir.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(dir);
+}
+
 QString TempDirProblem(const QString &dir)
 {
     const QFileInfo info(dir);
@@ -129,6 +135,9 @@ QStringList RemoveStaleAnimationFiles(const QString &dir, const QStringList &kee
             kept.append({info.st_dev, info.st_ino});
     }
     QStringList removed;
+    // An empty path would be the working directory.
+    if (dir.isEmpty())
+        return removed;
     const QDir temp(dir);
     const QStringList names = temp.entryList({QStringLiteral("KNT*.tmp")},
                                              QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);

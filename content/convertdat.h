@@ -20,6 +20,10 @@ int16_t ConvertDAT(const QString &source, QByteArray &buffer, int32_t start);
 // empty file, or an empty path when no temporary file could be made.
 QString ExtractAnimation(const QString &exerciseFile);
 
+// The directory the helper library makes its files in: $TMPDIR, else /tmp. The
+// same as QDir::tempPath(), which is empty when the directory does not exist.
+QString HelperTempDir();
+
 // Why the helper library could not make a temporary file in dir (it does not
 // exist, is not a directory, or cannot be written); empty when it could.
 QString TempDirProblem(const QString &dir);

@@ -27,4 +27,5 @@ void ResetProgramState()
     LoadedStretch = 0;
     AniTempFile.clear();
     AniStartTime = 0;
+    TempDirReported = false;
 }

@@ -34,7 +34,7 @@ bool BreakSession::StartSession()
 QString BreakSession::nextStretch(int16_t direction)
 {
     QString failure;
-    const QString file = NextStretch(direction, &failure);
+    const QString file = NextStretch(direction, &failure, m_services.messages);
     if (!failure.isEmpty() && !m_saveFailureTold)
         m_saveFailure = failure;
     return file;

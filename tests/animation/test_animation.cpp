@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "exercisefixture.h"
 #include "fakes.h"
+#include "files.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 // Records what the loading does to the player; the player must never play a file that is gone.
@@ -207,6 +209,69 @@ private slots:
         QVERIFY(view.file.isEmpty());
         QVERIFY(!view.playing);
         QVERIFY(QFile::exists(file));
+    }
+
+    void aTemporaryDirectoryThatCannotTakeTheAnimationMovesNothingOn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("TMPDIR names no directory") << "missing";
+        QTest::newRow("TMPDIR names a file") << "file";
+        QTest::newRow("TMPDIR names a read-only directory") << "read-only";
+    }
+    void aTemporaryDirectoryThatCannotTakeTheAnimationMovesNothingOn()
+    {
+        QFETCH(QString, kind);
+        if (kind == u"read-only" && ::geteuid() == 0)
+            QSKIP("root writes into a read-only directory");
+        const QByteArray goodTemp = qgetenv("TMPDIR");
+        const QString bad = m_program.filePath(QStringLiteral("bad-tmp"));
+        if (kind == u"file") {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == u"read-only") {
+            QVERIFY(QDir().mkpath(bad));
+            QVERIFY(QFile::setPermissions(bad, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        struct RestoreTemp
+        {
+            QByteArray value;
+            QString bad;
+            ~RestoreTemp()
+            {
+                qputenv("TMPDIR", value);
+                QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        } restore{goodTemp, bad};
+        useExercises({1, 2});
+        gSettings.CurrentStretch = 1;
+        SaveSettings(gSettings);
+        const QByteArray ini = readFile(IniPath);
+        FakeMessages messages;
+
+        qputenv("TMPDIR", QFile::encodeName(bad));
+        QCOMPARE(NextStretch(1, nullptr, &messages), QString());
+        QCOMPARE(gSettings.CurrentStretch, int16_t(1));
+        QCOMPARE(readFile(IniPath), ini);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].text.contains(bad), qPrintable(messages.shown[0].text));
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // Told once: every later exercise would say the same.
+        QCOMPARE(NextStretch(1, nullptr, &messages), QString());
+        QCOMPARE(NextStretch(-1, nullptr, &messages), QString());
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(gSettings.CurrentStretch, int16_t(1));
+
+        qputenv("TMPDIR", goodTemp);
+        const QString file = NextStretch(1, nullptr, &messages);
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(gSettings.CurrentStretch, int16_t(2));
+        QFile::remove(file);
+        // Once it worked again, a new failure is worth a new message.
+        qputenv("TMPDIR", QFile::encodeName(bad));
+        QCOMPARE(NextStretch(1, nullptr, &messages), QString());
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(gSettings.CurrentStretch, int16_t(2));
     }
 
     void aFailedSaveRestoresThePointer()

@@ -116,6 +116,33 @@ private slots:
     void aMissingDirectoryRemovesNothing()
     {
         QCOMPARE(RemoveStaleAnimationFiles(QDir(m_root).filePath(QStringLiteral("no-such-dir")), {}), QStringList());
+        // Not the working directory in its place.
+        const QString here = QDir(QDir::currentPath()).filePath(QStringLiteral("KNTwork01.tmp"));
+        writeFile(here, "x");
+        QCOMPARE(RemoveStaleAnimationFiles(QString(), {}), QStringList());
+        QVERIFY(QFileInfo::exists(here));
+        QFile::remove(here);
+    }
+
+    void theHelpersDirectoryIsNamedEvenWhenItIsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unset") << QByteArray() << "/tmp";
+        QTest::newRow("a missing directory") << QByteArray("/no/such/dir") << "/no/such/dir";
+        QTest::newRow("trailing slashes") << QByteArray("/no/such/dir//") << "/no/such/dir";
+    }
+    void theHelpersDirectoryIsNamedEvenWhenItIsMissing()
+    {
+        QFETCH(QByteArray, tmpdir);
+        const QByteArray saved = qgetenv("TMPDIR");
+        if (tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+        const QString dir = HelperTempDir();
+        qputenv("TMPDIR", saved);
+        QTEST(dir, "expected");
     }
 
     void whyTheDirectoryCannotTakeAFile_data()

@@ -392,12 +392,13 @@ private slots:
         QCOMPARE(QDir(f.configDir).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
-    void aMissingTemporaryDirectoryShowsAnEmptyPlayerAndTheBreakStillEnds()
+    void aMissingTemporaryDirectoryIsToldOnceAndTheBreakStillEnds()
     {
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!WriteExercise(f.programDir, i).isEmpty());
         f.writeEarlierRun(WriteDir);
         const QByteArray log = FileBytes(AnswerLogPath());
+        const QByteArray ini = FileBytes(IniPath);
         LoadSettings();
         QCOMPARE(LoadStretchList(), 3);
         const QString gone = QDir(FaultRoot()).filePath(QStringLiteral("no-such-tmp"));
@@ -406,18 +407,25 @@ private slots:
 
         openWindow();
         startSession();
-        // The quiet default: nothing to show, no message; the settings still move on.
-        QCOMPARE(f.messages.texts(), QStringList());
+        // Nothing to show, and the user is told why, naming the directory; the
+        // position stays on the exercise that could not be cut out.
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown[0].text.contains(gone + QStringLiteral(" does not exist")),
+                 qPrintable(f.messages.shown[0].text));
+        QCOMPARE(f.messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(LoadedStretch, 0);
         QCOMPARE(w->fliAni->animationFile(), QString());
         QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0),
-                 2);
+                 1);
+        QCOMPARE(FileBytes(IniPath), ini);
         QVERIFY(w->tmrNext->isEnabled());
         f.clock.advanceSeconds(21);
         QTRY_COMPARE(w->WindowStateCode(), 1);
-        QCOMPARE(f.messages.texts(), QStringList());
+        // Once: the break's later exercises do not repeat it.
+        QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(!QFileInfo::exists(gone));
         QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(FileBytes(IniPath), ini);
     }
 };
 

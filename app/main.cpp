@@ -1,4 +1,5 @@
 #include "app/programlocation.h"
+#include "app/signalwatch.h"
 #include "app/startup.h"
 #include "app/startupforms.h"
 #include "app/statisticscommand.h"
@@ -30,6 +31,14 @@ int main(int argc, char *argv[])
     Services services = platform.services();
     services.messages = &messages;
     StartupForms forms(services);
+
+    // A signal, the session's end and the main window's exit all end the program one way.
+    SignalWatch signalWatch;
+    QuitWatch quitWatch(&app);
+    QObject::connect(&signalWatch, &SignalWatch::received, &app, [&forms] { forms.endProgram(); });
+    QObject::connect(&quitWatch, &QuitWatch::quitRequested, &app, [&forms] { forms.endProgram(); });
+    RemoveAnimationFileAtExit();
+
     StartupOptions options;
     options.arguments = QApplication::arguments().mid(1);
     const ProgramLocation location = LocateProgram(QApplication::applicationDirPath());
@@ -40,5 +49,7 @@ int main(int argc, char *argv[])
     const int code = Startup(options, services, forms);
     if (code >= 0)
         return code;
+    if (forms.ended())
+        return 0;
     return QApplication::exec();
 }

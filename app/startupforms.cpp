@@ -31,6 +31,8 @@ int16_t StartupForms::showStartForm()
 
 bool StartupForms::beginNow()
 {
+    if (m_ended)
+        return false;
     m_main->show();
     // The session's own start: settings that cannot be saved are told, not fatal.
     if (!m_main->StartSession()) {
@@ -42,6 +44,8 @@ bool StartupForms::beginNow()
 
 void StartupForms::waitMinimised()
 {
+    if (m_ended)
+        return;
     m_main->setWindowState(Qt::WindowMinimized);
     m_main->show();
     m_main->tmrNext->setEnabled(true);
@@ -54,4 +58,13 @@ void StartupForms::activationRequested()
         m_splash->bringToFront();
     else if (m_main)
         m_main->SecondCopyStarted();
+}
+
+void StartupForms::endProgram()
+{
+    m_ended = true;
+    if (m_main)
+        m_main->close();
+    // Also before the main event loop runs: the start form's loop ends as well.
+    QCoreApplication::exit(0);
 }

@@ -22,8 +22,16 @@ public:
     void waitMinimised() override;
     void activationRequested() override;
 
+    // Ends the program the way the main window's "Exit Kinetra" does, from wherever
+    // it is (a modal form open, the start-up not finished): the main window unloads,
+    // then every event loop ends, the nested ones of modal forms too.
+    void endProgram();
+    // The program was ended; the start-up must not go on into the event loop.
+    bool ended() const { return m_ended; }
+
 private:
     Services m_services;
     std::unique_ptr<frmMainMenu> m_main;
     QPointer<frmSplash> m_splash; // while the start form is open
+    bool m_ended = false;
 };

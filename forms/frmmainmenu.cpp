@@ -229,6 +229,9 @@ void frmMainMenu::showFinishedNotice()
 
 void frmMainMenu::minimise()
 {
+    // The finished notice returns this way when the program ends while it is open.
+    if (m_unloaded)
+        return;
     setWindowState(Qt::WindowMinimized);
 }
 
@@ -246,7 +249,8 @@ void frmMainMenu::Options()
         frmOptions options(m_services, this);
         options.exec();
     }
-    session->Resume();
+    if (!m_unloaded)
+        session->Resume();
 }
 
 void frmMainMenu::Help()
@@ -263,6 +267,8 @@ void frmMainMenu::Help()
 
 void frmMainMenu::ActivationChange(int message, int wParam)
 {
+    if (m_unloaded)
+        return;
     if (message != ActivationHook::WM_ACTIVATEAPP)
         return;
     if (wParam == 0) {
@@ -302,7 +308,7 @@ void frmMainMenu::changeEvent(QEvent *event)
         const int state = WindowStateCode();
         // Only a change of state is a resize that matters; a platform repeating
         // the state it already reported changes nothing.
-        if (state != schedule->lastWindowState())
+        if (state != schedule->lastWindowState() && !m_unloaded)
             Guarded([this, state] { schedule->Resize(state); });
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (cmdNext->isEnabled() && cmdNext->isVisible())

@@ -78,6 +78,7 @@ public:
     void promptToFront() override;
     void showNormalAndActivate() override;
     WindowHandle handle() const override;
+    bool hasUnloaded() const override { return m_unloaded; }
 
     // ISessionHost
     int playProgress() const override;

@@ -119,6 +119,8 @@ void BreakSchedule::RaisePrompt()
         const Closed closed{m_promptOpen};
         m_host.showPrompt();
     }
+    if (m_host.hasUnloaded())
+        return;
     TakeTimeBase();
 
     // A log that cannot be written must not stop the breaks: act on the answer

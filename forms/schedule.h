@@ -26,6 +26,9 @@ public:
     // Minimises the window; its state change reaches Resize before this returns.
     virtual void minimise() = 0;
     virtual WindowHandle handle() const = 0;
+    // The window unloaded while the prompt was open (the program is ending): the
+    // prompt's return is not an answer to act on or to log.
+    virtual bool hasUnloaded() const { return false; }
 };
 
 class BreakSchedule : public QObject

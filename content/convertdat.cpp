@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPair>
@@ -139,8 +138,8 @@ QStringList RemoveStaleAnimationFiles(const QString &dir, const QStringList &kee
     if (dir.isEmpty())
         return removed;
     const QDir temp(dir);
-    const QStringList names = temp.entryList({QStringLiteral("KNT*.tmp")},
-                                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList names = temp.entryList(
+        {QStringLiteral("KNT*.tmp")}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (!HasHelperNameForm(name))
             continue;

@@ -109,13 +109,15 @@ private slots:
         QVERIFY(QFileInfo(made).isFile());
         QCOMPARE(RemoveStaleAnimationFiles(m_dir, {made}), QStringList());
         QVERIFY(QFileInfo::exists(made));
-        QCOMPARE(RemoveStaleAnimationFiles(m_dir, {}), QStringList{QDir(m_dir).filePath(QFileInfo(made).fileName())});
+        QCOMPARE(RemoveStaleAnimationFiles(m_dir, {}),
+                 QStringList{QDir(m_dir).filePath(QFileInfo(made).fileName())});
         QVERIFY(!QFileInfo::exists(made));
     }
 
     void aMissingDirectoryRemovesNothing()
     {
-        QCOMPARE(RemoveStaleAnimationFiles(QDir(m_root).filePath(QStringLiteral("no-such-dir")), {}), QStringList());
+        QCOMPARE(RemoveStaleAnimationFiles(QDir(m_root).filePath(QStringLiteral("no-such-dir")), {}),
+                 QStringList());
         // Not the working directory in its place.
         const QString here = QDir(QDir::currentPath()).filePath(QStringLiteral("KNTwork01.tmp"));
         writeFile(here, "x");
@@ -150,11 +152,12 @@ private slots:
         QTest::addColumn<QString>("dir");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("rootCanWrite");
-        QTest::newRow("it does not exist") << QStringLiteral("no-such-dir") << QStringLiteral("does not exist")
-                                           << false;
-        QTest::newRow("it is a file") << QStringLiteral("a-file") << QStringLiteral("is not a directory") << false;
-        QTest::newRow("it is read-only") << QStringLiteral("read-only") << QStringLiteral("cannot be written")
-                                         << true;
+        QTest::newRow("it does not exist")
+            << QStringLiteral("no-such-dir") << QStringLiteral("does not exist") << false;
+        QTest::newRow("it is a file")
+            << QStringLiteral("a-file") << QStringLiteral("is not a directory") << false;
+        QTest::newRow("it is read-only")
+            << QStringLiteral("read-only") << QStringLiteral("cannot be written") << true;
         QTest::newRow("it can take a file") << QStringLiteral("writable") << QString() << false;
     }
     void whyTheDirectoryCannotTakeAFile()

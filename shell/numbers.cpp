@@ -1,5 +1,6 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -102,7 +103,9 @@ int16_t ClampToInt16(double value)
     return *RoundToInt16(value);
 }
 
-int32_t IniInteger(const QString &value)
+namespace {
+// The leading integer of an INI value (optional sign, digits), its size held at most at cap.
+int64_t leadingInteger(const QString &value, int64_t cap)
 {
     qsizetype i = 0;
     const qsizetype n = value.size();
@@ -115,13 +118,23 @@ int32_t IniInteger(const QString &value)
     }
     int64_t v = 0;
     while (i < n && value[i] >= u'0' && value[i] <= u'9') {
-        v = v * 10 + (value[i].unicode() - u'0');
-        if (v > std::numeric_limits<uint32_t>::max())
-            v = std::numeric_limits<uint32_t>::max();
+        v = std::min(v * 10 + (value[i].unicode() - u'0'), cap);
         ++i;
     }
+    return negative ? -v : v;
+}
+} // namespace
+
+int32_t IniInteger(const QString &value)
+{
     // Like the profile function: the number is taken modulo 2^32.
-    return static_cast<int32_t>(static_cast<uint32_t>(negative ? -v : v));
+    const int64_t v = leadingInteger(value, std::numeric_limits<uint32_t>::max());
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+int16_t IniInt16(const QString &value)
+{
+    return ClampToInt16(static_cast<double>(leadingInteger(value, int64_t(1) << 20)));
 }
 
 QString SignedText(qint64 value)

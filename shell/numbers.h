@@ -18,5 +18,9 @@ int16_t ClampToInt16(double value);
 // The leading integer of an INI value (optional sign, digits); no digits is 0.
 int32_t IniInteger(const QString &value);
 
+// The same leading integer as a 16-bit settings field holds it: clamped to -32768..32767
+// as a form's number field is, never wrapped.
+int16_t IniInt16(const QString &value);
+
 // Decimal text with one leading blank for values that are not negative (" 30", "-5").
 QString SignedText(qint64 value);

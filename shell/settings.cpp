@@ -20,6 +20,13 @@ Flag readFlag(const IniFile &ini, const QString &key)
     return v == u"YES" ? FlagTrue : FlagFalse;
 }
 
+// A number beyond 16 bits is clamped, as the forms clamp a typed one.
+int16_t readNumber(const IniFile &ini, const QString &key, int16_t defaultValue)
+{
+    const auto v = ini.value(Setup, key);
+    return v ? IniInt16(*v) : defaultValue;
+}
+
 QString yesNo(Flag f)
 {
     return f != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -91,9 +98,9 @@ void WriteRecordFile(const QString &path, const std::array<QString, 65> &records
 void LoadSettings()
 {
     const IniFile ini = IniFile::load(IniPath);
-    gSettings.Interval = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("Interval"), 30));
-    gSettings.NumStretches = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("NumStretches"), 3));
-    gSettings.CurrentStretch = static_cast<int16_t>(ini.integer(Setup, QStringLiteral("CurrentStretch"), 1));
+    gSettings.Interval = readNumber(ini, QStringLiteral("Interval"), 30);
+    gSettings.NumStretches = readNumber(ini, QStringLiteral("NumStretches"), 3);
+    gSettings.CurrentStretch = readNumber(ini, QStringLiteral("CurrentStretch"), 1);
     gSettings.Sound = readFlag(ini, QStringLiteral("Sound"));
     gSettings.Warning = readFlag(ini, QStringLiteral("Warning"));
     gSettings.WarningSound = readFlag(ini, QStringLiteral("WarningSound"));

@@ -186,6 +186,20 @@ void TestSettings::loadNumbers_data()
     QTest::newRow("the leading integer of a value counts")
         << QByteArray("[Setup]\nInterval=45abc\nNumStretches=abc\nCurrentStretch=-7\n") << 45 << 0 << -7;
     QTest::newRow("an empty value is 0") << QByteArray("[Setup]\nInterval=\n") << 0 << 3 << 1;
+    // Numbers beyond 16 bits are clamped, as the number fields of the forms clamp them.
+    QTest::newRow("the ends of the 16-bit range are kept")
+        << QByteArray("[Setup]\nInterval=32767\nNumStretches=-32768\n") << 32767 << -32768 << 1;
+    QTest::newRow("one beyond either end is clamped")
+        << QByteArray("[Setup]\nInterval=32768\nNumStretches=-32769\n") << 32767 << -32768 << 1;
+    QTest::newRow("70000 and -70000 are clamped, not wrapped")
+        << QByteArray("[Setup]\nInterval=70000\nNumStretches=-70000\nCurrentStretch=65537\n") << 32767
+        << -32768 << 32767;
+    QTest::newRow("numbers beyond 32 bits are clamped")
+        << QByteArray("[Setup]\nInterval=4294967341\nNumStretches=-99999999999999999999\n"
+                      "CurrentStretch=99999999999\n")
+        << 32767 << -32768 << 32767;
+    QTest::newRow("a number beyond 16 bits followed by letters")
+        << QByteArray("[Setup]\nInterval=+70000minutes\n") << 32767 << 3 << 1;
 }
 
 void TestSettings::loadNumbers()

@@ -1,12 +1,15 @@
 #include "controls/windowroutines.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
 constexpr const char *BorderStyleProperty = "kinetraBorderStyle";
+constexpr const char *FrameCentringName = "kinetraFrameCentring";
 } // namespace
 
 void SetBorderStyle(QWidget *form, BorderStyle style)
@@ -21,16 +24,77 @@ BorderStyle GetBorderStyle(const QWidget *form)
     return v.isValid() ? static_cast<BorderStyle>(v.toInt()) : BorderStyle::Sizable;
 }
 
-void CenterForm(QWidget *form)
+namespace {
+// The window manager's frame is known only once a form is mapped. Until then a form is
+// placed as if it had the frame last seen on any form, so that mostly nothing moves
+// once its own frame is known.
+QMargins &lastFrameMargins()
 {
-    if (!form)
-        return;
+    static QMargins margins;
+    return margins;
+}
+
+QMargins frameMargins(const QWidget *form)
+{
+    const QRect outer = form->frameGeometry();
+    const QRect inner = form->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void centreOuterFrame(QWidget *form, QSize outer)
+{
     const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize size = form->frameGeometry().size();
-    form->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    // A top-level window's position is that of its frame.
+    form->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// Centres the form once more when it is first placed on the screen with its frame known
+// (moved by the window manager, or restored after a minimised start).
+class FrameCentring final : public QObject
+{
+public:
+    explicit FrameCentring(QWidget *form) : QObject(form)
+    {
+        setObjectName(QString::fromLatin1(FrameCentringName));
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *form = qobject_cast<QWidget *>(watched);
+        // A move of a minimised window would bring it back on some window managers.
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange;
+        if (form && placed && form->isVisible() &&
+            !(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QMargins frame = frameMargins(form);
+            if (!frame.isNull()) {
+                form->removeEventFilter(this);
+                deleteLater();
+                lastFrameMargins() = frame;
+                centreOuterFrame(form, form->frameGeometry().size());
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
+void CenterForm(QWidget *form)
+{
+    if (!form)
+        return;
+    if (form->isVisible() && !frameMargins(form).isNull()) {
+        centreOuterFrame(form, form->frameGeometry().size());
+        return;
+    }
+    const bool framed = !(form->windowFlags() & Qt::FramelessWindowHint);
+    centreOuterFrame(form, framed ? form->size().grownBy(lastFrameMargins()) : form->size());
+    if (framed && !form->findChild<QObject *>(QString::fromLatin1(FrameCentringName), Qt::FindDirectChildrenOnly))
+        new FrameCentring(form);
 }
 
 void DialogLook(QWidget *form)

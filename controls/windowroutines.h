@@ -16,7 +16,8 @@ enum class BorderStyle
 void SetBorderStyle(QWidget *form, BorderStyle style);
 BorderStyle GetBorderStyle(const QWidget *form); // Sizable when never set
 
-// Moves the form, size unchanged, to the middle of its screen.
+// Moves the form, size unchanged, to the middle of its screen, the window manager's
+// frame included: a form not yet shown is placed again once its frame is known.
 void CenterForm(QWidget *form);
 
 // For a form with the fixed dialog frame only: background in the palette's button

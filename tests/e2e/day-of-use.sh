@@ -11,6 +11,7 @@ e2e_begin day-of-use "$1" "$2"
 
 e2e_start -QWM
 e2e_wait_window splash Kinetra "$E2E_SPLASH_SIZE" 20 "the start form"
+e2e_expect_centred "$splash" "the start form"
 e2e_shot start-form
 e2e_activate "$splash"
 e2e_key Tab ctrl+a
@@ -28,6 +29,7 @@ e2e_shot waiting
 e2e_wait_window prompt "Kinetra Control" "$E2E_CONTROL_SIZE" 20 "the break prompt"
 e2e_until 5 "the prompt active" e2e_is_active "$prompt" ||
   e2e_fail "expected the break prompt active, the active window is $(e2e_active_window)"
+e2e_expect_centred "$prompt" "the break prompt"
 e2e_shot prompt
 e2e_key alt+1
 e2e_wait_gone "$prompt" 10 "the prompt to close after \"Delay for 1 Minute\" (alt+1)"
@@ -59,6 +61,7 @@ e2e_shot previous-stretch
 
 e2e_key alt+o
 e2e_wait_window options Options "$E2E_OPTIONS_SIZE" 10 "the options dialog after alt+o"
+e2e_expect_centred "$options" "the options dialog"
 e2e_key ctrl+a
 e2e_type 20
 # Minutes, stretches, then the sound between stretches, which the space bar switches off.
@@ -71,6 +74,7 @@ e2e_expect_ini Sound No
 
 # Next and Previous counted two stretches of the two; the current one's time ends the break.
 e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 40 "the \"Finished!\" notice at the end of the break"
+e2e_expect_centred "$notice" "the \"Finished!\" notice"
 e2e_shot finished
 e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"

@@ -218,6 +218,31 @@ e2e_describe_windows() {
   echo "${out:-none}"
 }
 
+# e2e_frame_offset ID: how far the centre of a window's outer frame (its client area and the
+# window manager's _NET_FRAME_EXTENTS) lies from the centre of the screen, "DX DY" in half pixels.
+e2e_frame_offset() {
+  local x y w h left right top bottom sw sh
+  read -r x y w h < <(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print x, y, w, h }')
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  read -r sw sh < <(xwininfo -root | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
+  [ -n "${bottom:-}" ] && [ -n "${h:-}" ] || return 1
+  echo $((2 * (x - left) + left + w + right - sw)) $((2 * (y - top) + top + h + bottom - sh))
+}
+
+# True when the outer frame of a window is centred on the screen within a pixel and a half.
+e2e_is_centred() {
+  local dx dy
+  read -r dx dy <<<"$(e2e_frame_offset "$1")"
+  [ -n "${dy:-}" ] && [ "${dx#-}" -le 3 ] && [ "${dy#-}" -le 3 ]
+}
+
+# e2e_expect_centred ID WHAT: the window manager may place the frame a moment after the map.
+e2e_expect_centred() {
+  e2e_until 5 "$2 centred" e2e_is_centred "$1" ||
+    e2e_fail "expected $2 centred on the screen, frame included; its frame's centre is off by (x y, in half pixels): $(e2e_frame_offset "$1" || echo "unknown, no _NET_FRAME_EXTENTS")"
+}
+
 # The window manager's view of a window: minimised when WM_STATE is Iconic.
 e2e_is_minimised() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 e2e_is_normal() {

@@ -31,6 +31,7 @@ e2e_expect_ini NumStretches 2
 e2e_activate "$main"
 e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session's animation after restoring the window"
+e2e_expect_centred "$main" "the main window, first shown minimised,"
 e2e_shot restored
 xdotool windowminimize --sync "$main" || e2e_fail "the window manager could not minimise the main window"
 e2e_expect_minimised "$main"

@@ -15,6 +15,7 @@ e2e_wait_gone "$splash" 10 "the start form to close after Escape (\"Stretch Now\
 
 e2e_wait_window main Kinetra "$E2E_MAIN_SIZE" 10 "the main window shown normally"
 e2e_expect_normal "$main"
+e2e_expect_centred "$main" "the main window"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "the animation to play"
 e2e_shot session
 first=$(e2e_ini_value CurrentStretch)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -31,6 +32,11 @@ QTextBrowser *makeBrowser(QWidget *owner)
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
             browser->scrollToAnchor(url.fragment());
     });
+    // Esc and Ctrl+W close it, as they close a help viewer.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, browser);
+        QObject::connect(shortcut, &QShortcut::activated, browser, &QWidget::close);
+    }
     browser->resize(520, 560);
     return browser;
 }

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
@@ -38,6 +40,10 @@ private slots:
     void helpContentsOfAMissingFileOpensNothing();
     void helpQuitClosesTheWindow();
     void helpLinksStayInsideTheFile();
+    void helpContentsLinksReachTheirSections_data();
+    void helpContentsLinksReachTheirSections();
+    void helpClosesWithTheKeyboard_data();
+    void helpClosesWithTheKeyboard();
 
 private:
     QString writeHelp(const QString &html);
@@ -312,6 +318,91 @@ void TestWindowRoutines::helpLinksStayInsideTheFile()
     emit help->anchorClicked(QUrl(QStringLiteral("#end")));
     QVERIFY(help->verticalScrollBar()->value() > 0); // an anchor of the file itself
     QCOMPARE(help->toPlainText(), text);
+}
+
+namespace {
+// The block of the help text that reads the given text, or an invalid block.
+QTextBlock blockWithText(const QTextDocument *document, const QString &text, QTextBlock from = {})
+{
+    for (QTextBlock b = from.isValid() ? from.next() : document->begin(); b.isValid(); b = b.next())
+        if (b.text().trimmed() == text)
+            return b;
+    return {};
+}
+
+// Where a block of the help text is in its viewport, in viewport coordinates.
+QRect blockInViewport(const QTextBrowser *help, const QTextBlock &block)
+{
+    const QRectF r = help->document()->documentLayout()->blockBoundingRect(block);
+    return r.toRect().translated(-help->horizontalScrollBar()->value(), -help->verticalScrollBar()->value());
+}
+} // namespace
+
+void TestWindowRoutines::helpContentsLinksReachTheirSections_data()
+{
+    QTest::addColumn<QString>("section");
+    for (const char *title : {"The start form", "The break prompt", "A break", "Options",
+                              "The exercises and your safety", "Where settings and the log are kept",
+                              "Starting Kinetra with switches", "Adding an exercise of your own"})
+        QTest::newRow(title) << QString::fromLatin1(title);
+}
+
+void TestWindowRoutines::helpContentsLinksReachTheirSections()
+{
+    QFETCH(QString, section);
+    QWidget owner;
+    QVERIFY(WinHelp(&owner, QStringLiteral(KINETRA_SOURCE_DIR "/data/help/KINETRA.html"), HELP_CONTENTS, 0));
+    QTextBrowser *help = helpBrowser();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+
+    // The contents line, a link, and the section's heading further down.
+    const QTextBlock entry = blockWithText(help->document(), section);
+    QVERIFY2(entry.isValid(), "the contents list names the section");
+    const QTextBlock heading = blockWithText(help->document(), section, entry);
+    QVERIFY2(heading.isValid(), "the section has a heading after the contents");
+    QVERIFY2(entry.begin().fragment().charFormat().isAnchor(), "the contents line is a link");
+
+    // The contents line at the top of the window, the heading out of view below it.
+    help->verticalScrollBar()->setValue(qRound(help->document()->documentLayout()->blockBoundingRect(entry).top()));
+    QVERIFY(help->viewport()->rect().contains(blockInViewport(help, entry).center()));
+    const int before = help->verticalScrollBar()->value();
+
+    // A click on the link, as the user makes it, brings the heading to the top.
+    QTextCursor onLink(entry);
+    onLink.movePosition(QTextCursor::NextCharacter);
+    const QPoint where = help->cursorRect(onLink).center();
+    QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, where);
+    QTRY_VERIFY(help->verticalScrollBar()->value() > before);
+    const QRect headingNow = blockInViewport(help, heading);
+    QVERIFY(help->viewport()->rect().contains(headingNow.topLeft()));
+    // At the top, unless the end of the text keeps it lower.
+    if (help->verticalScrollBar()->value() < help->verticalScrollBar()->maximum())
+        QVERIFY(headingNow.top() <= help->fontMetrics().height());
+    QVERIFY(help->source().isEmpty());
+}
+
+void TestWindowRoutines::helpClosesWithTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void TestWindowRoutines::helpClosesWithTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget owner;
+    QVERIFY(WinHelp(&owner, writeHelp(longHelp()), HELP_CONTENTS, 0));
+    QPointer<QWidget> help = HelpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Another key leaves it open.
+    QTest::keyClick(help, Qt::Key_W);
+    QVERIFY(help && help->isVisible());
+    QTest::keyClick(help, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!help);
+    QVERIFY(!HelpWindow());
 }
 
 QTEST_MAIN(TestWindowRoutines)

@@ -16,4 +16,11 @@ public:
 signals:
     // Whenever the text changes, typed or set by the program.
     void change();
+    // The Up and Down keys, for the form to step the field as its spin button does.
+    // Unconnected, the keys go on to the form.
+    void spinUp();
+    void spinDown();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -28,8 +28,10 @@ void FieldCheck(NumericField &field)
 
 void ConnectSpin(SpinButton *spin, NumericField *field, int16_t limit)
 {
-    QObject::connect(spin, &SpinButton::spinUp, field,
-                     [field, limit] { SpinStep(*field, limit, SpinDirection::Up); });
-    QObject::connect(spin, &SpinButton::spinDown, field,
-                     [field, limit] { SpinStep(*field, limit, SpinDirection::Down); });
+    const auto up = [field, limit] { SpinStep(*field, limit, SpinDirection::Up); };
+    const auto down = [field, limit] { SpinStep(*field, limit, SpinDirection::Down); };
+    QObject::connect(spin, &SpinButton::spinUp, field, up);
+    QObject::connect(spin, &SpinButton::spinDown, field, down);
+    QObject::connect(field, &NumericField::spinUp, field, up);
+    QObject::connect(field, &NumericField::spinDown, field, down);
 }

@@ -27,5 +27,5 @@ void SpinStep(NumericField &field, int16_t limit, SpinDirection direction);
 // A negative number is replaced by "1"; zero is accepted.
 void FieldCheck(NumericField &field);
 
-// The spin button beside a field steps it, up to the limit.
+// The spin button beside a field steps it, up to the limit, and so do the Up and Down keys in the field.
 void ConnectSpin(SpinButton *spin, NumericField *field, int16_t limit);

@@ -4,6 +4,7 @@
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
 #include "eventclock.h"
+#include "forms/fieldrules.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,6 +32,9 @@ private slots:
     void numericFieldRaisesChangeForEveryTextChange();
     void numericFieldValueReadsLeadingNumber_data();
     void numericFieldValueReadsLeadingNumber();
+    void numericFieldKeysStepAsItsSpinButton_data();
+    void numericFieldKeysStepAsItsSpinButton();
+    void numericFieldWithoutSpinButtonPassesTheKeysOn();
 
     void checkBoxClicksOnlyForTheUser_data();
     void checkBoxClicksOnlyForTheUser();
@@ -215,6 +219,90 @@ void TestInputControls::numericFieldValueReadsLeadingNumber()
     NumericField field;
     field.setText(text);
     QCOMPARE(field.value(), value);
+}
+
+namespace {
+// A number field with its spin button beside it, as a form builds them.
+struct SpinnedField
+{
+    QWidget form;
+    NumericField *field = new NumericField(&form);
+    SpinButton *spin = new SpinButton(&form);
+    QSignalSpy changes{field, &NumericField::change};
+
+    SpinnedField(const QString &text, int16_t limit)
+    {
+        spin->setGeometry(100, 0, 21, 37);
+        field->setText(text);
+        ConnectSpin(spin, field, limit);
+        changes.clear();
+    }
+};
+} // namespace
+
+void TestInputControls::numericFieldKeysStepAsItsSpinButton_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("up adds one") << "30" << 999 << true << "31";
+    QTest::newRow("up reaches the limit") << "998" << 999 << true << "999";
+    QTest::newRow("up stops at the limit") << "999" << 999 << true << "999";
+    QTest::newRow("up leaves a number typed beyond the limit") << "1500" << 999 << true << "1500";
+    QTest::newRow("down takes one from a number beyond the limit") << "1500" << 999 << false << "1499";
+    QTest::newRow("down reaches 1") << "2" << 99 << false << "1";
+    QTest::newRow("down stops at 1") << "1" << 99 << false << "1";
+    QTest::newRow("down leaves 0") << "0" << 99 << false << "0";
+    QTest::newRow("up from 0 gives 1") << "0" << 99 << true << "1";
+    QTest::newRow("up from text without a number gives 1") << "abc" << 99 << true << "1";
+    QTest::newRow("up from a fraction steps its rounded number") << "2.5" << 99 << true << "3";
+    QTest::newRow("up at the smaller limit stops") << "99" << 99 << true << "99";
+}
+
+void TestInputControls::numericFieldKeysStepAsItsSpinButton()
+{
+    QFETCH(QString, start);
+    QFETCH(int, limit);
+    QFETCH(bool, up);
+    QFETCH(QString, expected);
+
+    SpinnedField clicked(start, int16_t(limit));
+    QTest::mouseClick(clicked.spin, Qt::LeftButton, {}, up ? upperHalf(*clicked.spin) : lowerHalf(*clicked.spin));
+    QCOMPARE(clicked.field->text(), expected);
+
+    SpinnedField keyed(start, int16_t(limit));
+    QTest::keyClick(keyed.field, up ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(keyed.field->text(), expected);
+    // One Change for a step, none where the text stays.
+    QCOMPARE(keyed.changes.count(), clicked.changes.count());
+    QCOMPARE(keyed.changes.count(), expected == start ? 0 : 1);
+
+    // The keypad's arrows step as well; with Shift or Ctrl the key is the line edit's own.
+    SpinnedField keypad(start, int16_t(limit));
+    QTest::keyClick(keypad.field, up ? Qt::Key_Up : Qt::Key_Down, Qt::KeypadModifier);
+    QCOMPARE(keypad.field->text(), expected);
+    SpinnedField shifted(start, int16_t(limit));
+    QTest::keyClick(shifted.field, up ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(shifted.field->text(), start);
+}
+
+void TestInputControls::numericFieldWithoutSpinButtonPassesTheKeysOn()
+{
+    struct KeyCatcher : QWidget
+    {
+        QList<int> keys;
+        void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+    } form;
+    auto *field = new NumericField(&form);
+    field->setText(QStringLiteral("30"));
+    QSignalSpy changes(field, &NumericField::change);
+    QTest::keyClick(field, Qt::Key_Up);
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(field->text(), QStringLiteral("30"));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(form.keys, (QList<int>{Qt::Key_Up, Qt::Key_Down}));
 }
 
 void TestInputControls::checkBoxClicksOnlyForTheUser_data()

@@ -10,6 +10,7 @@
 namespace {
 constexpr const char *BorderStyleProperty = "kinetraBorderStyle";
 constexpr const char *FrameCentringName = "kinetraFrameCentring";
+constexpr const char *FocusShownName = "kinetraFocusShown";
 } // namespace
 
 void SetBorderStyle(QWidget *form, BorderStyle style)
@@ -81,12 +82,35 @@ public:
         return false;
     }
 };
+
+// The styles draw the focus frame only once the keyboard has moved the focus in a window,
+// and every show starts without it. A form is worked from the keyboard: its focus shows
+// from the moment it opens.
+class FocusShown final : public QObject
+{
+public:
+    explicit FocusShown(QWidget *form) : QObject(form)
+    {
+        setObjectName(QString::fromLatin1(FocusShownName));
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *form = qobject_cast<QWidget *>(watched))
+                form->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
 } // namespace
 
 void CenterForm(QWidget *form)
 {
     if (!form)
         return;
+    if (!form->findChild<QObject *>(QString::fromLatin1(FocusShownName), Qt::FindDirectChildrenOnly))
+        new FocusShown(form);
     if (form->isVisible() && !frameMargins(form).isNull()) {
         centreOuterFrame(form, form->frameGeometry().size());
         return;

@@ -18,6 +18,7 @@ BorderStyle GetBorderStyle(const QWidget *form); // Sizable when never set
 
 // Moves the form, size unchanged, to the middle of its screen, the window manager's
 // frame included: a form not yet shown is placed again once its frame is known.
+// Every form's load calls it, so it also has the form show its keyboard focus from the start.
 void CenterForm(QWidget *form);
 
 // For a form with the fixed dialog frame only: background in the palette's button

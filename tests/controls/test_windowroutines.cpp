@@ -8,7 +8,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -28,6 +31,7 @@ private slots:
     void twipsFollowTheLogicalDpi_data();
     void twipsFollowTheLogicalDpi();
     void centerFormPutsTheFormInTheMiddle();
+    void aFreshFormShowsItsFocusFrame();
     void dialogLookOnlyChangesDialogFrames_data();
     void dialogLookOnlyChangesDialogFrames();
     void dialogLookKeepsAFormWithoutControlBoxWithout();
@@ -86,6 +90,44 @@ void TestWindowRoutines::centerFormPutsTheFormInTheMiddle()
              screen.left() + (screen.width() - form.frameGeometry().width()) / 2);
     QCOMPARE(form.frameGeometry().top(),
              screen.top() + (screen.height() - form.frameGeometry().height()) / 2);
+}
+
+void TestWindowRoutines::aFreshFormShowsItsFocusFrame()
+{
+    QDialog form;
+    form.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    form.resize(300, 100);
+    auto *first = new QPushButton(QStringLiteral("First"), &form);
+    first->setGeometry(10, 10, 120, 30);
+    auto *second = new QPushButton(QStringLiteral("Second"), &form);
+    second->setGeometry(150, 10, 120, 30);
+    // Not the dialog's default button, whose outline looks like the focus frame.
+    first->setAutoDefault(false);
+    second->setAutoDefault(false);
+    // A form's load: its controls, the focus on one of them, then the window routines.
+    second->setFocus();
+    CenterForm(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(second->hasFocus());
+
+    QStyleOptionButton option;
+    option.initFrom(second);
+    QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+    // What the style draws: the button as shown differs from the same focused button
+    // without the keyboard cue, which is how it looked before a Tab.
+    const QImage shown = second->grab().toImage();
+    form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QVERIFY(second->hasFocus());
+    QVERIFY(second->grab().toImage() != shown);
+
+    // Shown again (a form restored, a dialog opened a second time), the focus shows again.
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    option.initFrom(second);
+    QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
 }
 
 void TestWindowRoutines::dialogLookOnlyChangesDialogFrames_data()

@@ -32,12 +32,23 @@ using CardNext = int(int *);
 using ContextCreate = int(ca_context **);
 using ContextDestroy = int(ca_context *);
 using ContextPlay = int(ca_context *, uint32_t, ...);
+using ContextPlaying = int(ca_context *, uint32_t, int *);
+
+// Every sound is played under one id, so that one question tells whether any still plays.
+constexpr uint32_t SoundId = 0;
 
 class DesktopSound final : public ISound
 {
 public:
     ~DesktopSound() override
     {
+        // Destroying the context waits until every sound has played out: ALSA drains the
+        // rest of it, and the program would linger for that long after its last window
+        // closed. The services live until exit, so a sound still playing is cut off
+        // instead; its thread ends with the process.
+        int playing = 0;
+        if (m_context && m_playing && m_playing(m_context, SoundId, &playing) == CA_SUCCESS && playing)
+            return;
         if (m_context && m_destroy)
             m_destroy(m_context);
     }
@@ -61,6 +72,7 @@ public:
             auto *create = resolve<ContextCreate>("libcanberra.so.0", "ca_context_create");
             m_play = resolve<ContextPlay>("libcanberra.so.0", "ca_context_play");
             m_destroy = resolve<ContextDestroy>("libcanberra.so.0", "ca_context_destroy");
+            m_playing = resolve<ContextPlaying>("libcanberra.so.0", "ca_context_playing");
             if (!create || !m_play || !m_destroy || create(&m_context) != CA_SUCCESS) {
                 m_context = nullptr;
                 return;
@@ -68,10 +80,10 @@ public:
         }
         if (nameOrFile.toLower().contains(u".wav")) {
             const QByteArray file = nameOrFile.toLocal8Bit();
-            m_play(m_context, 0, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr);
+            m_play(m_context, SoundId, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr);
         } else {
             const QByteArray id = SoundThemeName(nameOrFile).toUtf8();
-            m_play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), nullptr);
+            m_play(m_context, SoundId, CA_PROP_EVENT_ID, id.constData(), nullptr);
         }
     }
 
@@ -81,6 +93,7 @@ private:
     ca_context *m_context = nullptr;
     ContextPlay *m_play = nullptr;
     ContextDestroy *m_destroy = nullptr;
+    ContextPlaying *m_playing = nullptr;
 };
 } // namespace
 

@@ -328,15 +328,24 @@ e2e_pixels_differ() {
 
 # e2e_wait_exit SECONDS WHAT: waits until kinetra ends; fails when it does not or ends with a non-zero status.
 e2e_wait_exit() {
-  local end=$((SECONDS + $1))
+  local end=$((SECONDS + $1)) start
+  start=$(date +%s%N)
   while kill -0 "$E2E_KINETRA" 2>/dev/null; do
     [ "$SECONDS" -lt "$end" ] || e2e_fail "expected kinetra to end after $2 within $1 s; it is still running"
-    sleep 0.1
+    sleep 0.05
   done
+  E2E_EXIT_MS=$((($(date +%s%N) - start) / 1000000))
   local status=0
   wait "$E2E_KINETRA" || status=$?
   [ "$status" -eq 0 ] || e2e_fail "expected kinetra to end with status 0 after $2, it ended with $status"
-  e2e_log "kinetra ended with status 0"
+  e2e_log "kinetra ended with status 0, $E2E_EXIT_MS ms after $2"
+}
+
+# e2e_expect_prompt_exit MS WHAT: after e2e_wait_exit, fails when the program took longer
+# than MS milliseconds to end once its last window had gone.
+e2e_expect_prompt_exit() {
+  [ "${E2E_EXIT_MS:-0}" -le "$1" ] ||
+    e2e_fail "expected kinetra to end within $1 ms after $2, it took $E2E_EXIT_MS ms"
 }
 
 e2e_expect_no_temp_files() {

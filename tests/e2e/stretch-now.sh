@@ -42,5 +42,7 @@ e2e_expect_at_most_one_temp_file "after \"<< Previous Stretch\""
 
 e2e_key alt+x
 e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+# Nothing holds the program once its window has gone.
+e2e_expect_prompt_exit 1500 "\"Exit Kinetra\""
 e2e_expect_no_temp_files
 e2e_pass

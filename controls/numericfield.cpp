@@ -21,7 +21,8 @@ double NumericField::value() const
 void NumericField::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && event->key() == Qt::Key_Up && isSignalConnected(QMetaMethod::fromSignal(&NumericField::spinUp))) {
+    if (plain && event->key() == Qt::Key_Up &&
+        isSignalConnected(QMetaMethod::fromSignal(&NumericField::spinUp))) {
         emit spinUp();
         return;
     }

@@ -50,7 +50,8 @@ void centreOuterFrame(QWidget *form, QSize outer)
         return;
     const QRect area = screen->geometry();
     // A top-level window's position is that of its frame.
-    form->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    form->move(area.x() + (area.width() - outer.width()) / 2,
+               area.y() + (area.height() - outer.height()) / 2);
 }
 
 // Centres the form once more when it is first placed on the screen with its frame known
@@ -117,7 +118,8 @@ void CenterForm(QWidget *form)
     }
     const bool framed = !(form->windowFlags() & Qt::FramelessWindowHint);
     centreOuterFrame(form, framed ? form->size().grownBy(lastFrameMargins()) : form->size());
-    if (framed && !form->findChild<QObject *>(QString::fromLatin1(FrameCentringName), Qt::FindDirectChildrenOnly))
+    if (framed &&
+        !form->findChild<QObject *>(QString::fromLatin1(FrameCentringName), Qt::FindDirectChildrenOnly))
         new FrameCentring(form);
 }
 

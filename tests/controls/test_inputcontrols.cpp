@@ -269,7 +269,8 @@ void TestInputControls::numericFieldKeysStepAsItsSpinButton()
     QFETCH(QString, expected);
 
     SpinnedField clicked(start, int16_t(limit));
-    QTest::mouseClick(clicked.spin, Qt::LeftButton, {}, up ? upperHalf(*clicked.spin) : lowerHalf(*clicked.spin));
+    QTest::mouseClick(clicked.spin, Qt::LeftButton, {},
+                      up ? upperHalf(*clicked.spin) : lowerHalf(*clicked.spin));
     QCOMPARE(clicked.field->text(), expected);
 
     SpinnedField keyed(start, int16_t(limit));

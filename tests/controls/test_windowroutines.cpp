@@ -4,18 +4,18 @@
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTextBlock>
-#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -405,7 +405,8 @@ void TestWindowRoutines::helpContentsLinksReachTheirSections()
     QVERIFY2(entry.begin().fragment().charFormat().isAnchor(), "the contents line is a link");
 
     // The contents line at the top of the window, the heading out of view below it.
-    help->verticalScrollBar()->setValue(qRound(help->document()->documentLayout()->blockBoundingRect(entry).top()));
+    help->verticalScrollBar()->setValue(
+        qRound(help->document()->documentLayout()->blockBoundingRect(entry).top()));
     QVERIFY(help->viewport()->rect().contains(blockInViewport(help, entry).center()));
     const int before = help->verticalScrollBar()->value();
 

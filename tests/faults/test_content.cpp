@@ -270,8 +270,7 @@ private slots:
             << "[Setup]\nPadding=" + QByteArray(1 << 20, 'p') + "\n" + setupSection("25").mid(8) << 25 << 3
             << false;
         QTest::newRow("a value of a megabyte")
-            << setupSection("7" + QByteArray(1 << 20, '9'))
-            << 32767 << 3 << false;
+            << setupSection("7" + QByteArray(1 << 20, '9')) << 32767 << 3 << false;
         QTest::newRow("a megabyte with no line break at all") << QByteArray(1 << 20, 'z') << 30 << 3 << true;
         QTest::newRow("duplicate keys: the first counts")
             << "[Setup]\nInterval=10\nInterval=20\nSound=Yes\n" + setupSection("50").mid(8) << 10 << 3

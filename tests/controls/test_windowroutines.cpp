@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
+#include <memory>
 
 class TestWindowRoutines : public QObject
 {
@@ -94,8 +95,10 @@ void TestWindowRoutines::centerFormPutsTheFormInTheMiddle()
 
 void TestWindowRoutines::aFreshFormShowsItsFocusFrame()
 {
+    // The forms' style; a widget does not own the style it is given.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QDialog form;
-    form.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    form.setStyle(fusion.get());
     form.resize(300, 100);
     auto *first = new QPushButton(QStringLiteral("First"), &form);
     first->setGeometry(10, 10, 120, 30);

@@ -7,6 +7,8 @@
 #include "shell/routines.h"
 #include "shell/settings.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float DebugShowSeconds = 5.0f;
 } // namespace
@@ -27,6 +29,7 @@ bool BreakSession::StartSession()
     StretchesShown = 0;
     ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
     tmrNext->setEnabled(true);
+    emit stretchChanged();
     reportSaveFailure();
     return !CSNULL(file);
 }
@@ -76,6 +79,7 @@ void BreakSession::Step(int16_t direction)
             ManualStep = true;
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
             ++StretchesShown;
+            emit stretchChanged();
         }
     }
     reportSaveFailure();
@@ -112,6 +116,7 @@ void BreakSession::PacingTick()
         SoundBetweenStretches();
         ResetAnimation(m_view);
         StretchesShown = 0;
+        emit stretchChanged();
         m_host.showFinishedNotice();
         m_host.minimise();
         tmrNext->setEnabled(false);
@@ -123,6 +128,7 @@ void BreakSession::PacingTick()
         const QString file = nextStretch(+1);
         if (!CSNULL(file))
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
+        emit stretchChanged();
         reportSaveFailure();
     }
 }
@@ -179,4 +185,19 @@ void BreakSession::Stop()
 {
     WaitingForEnd = false;
     tmrNext->setEnabled(false);
+}
+
+int BreakSession::stretchNumber() const
+{
+    if (LoadedStretch < 1 || LoadedStretch > MaxStretches)
+        return 0;
+    // Steps by hand count too and may run past the number of the break.
+    return std::clamp<int>(StretchesShown + 1, 1, std::max<int>(gSettings.NumStretches, 1));
+}
+
+QString BreakSession::stretchTitle() const
+{
+    if (LoadedStretch < 1 || LoadedStretch > MaxStretches)
+        return {};
+    return Stripped(Stretches[LoadedStretch].Title);
 }

@@ -47,6 +47,16 @@ public:
 
     bool waitingForEnd() const { return WaitingForEnd; }
     bool manualStep() const { return ManualStep; }
+    // The exercise on show: its place in the break (from 1, at most NumStretches) and
+    // its title; 0 and empty when none is loaded.
+    int stretchNumber() const;
+    QString stretchTitle() const;
+
+signals:
+    // Another exercise is on show, or the break's finished notice is about to open.
+    void stretchChanged();
+
+public:
 
     TimerControl *const tmrNext;
 

@@ -68,6 +68,7 @@ void BreakSchedule::Resize(int windowState)
         if (previousState == 1)
             m_host.startSession();
     }
+    emit stateChanged();
 }
 
 void BreakSchedule::Tick()
@@ -109,6 +110,7 @@ void BreakSchedule::RaisePrompt()
         else
             m_services.sound->beep();
     }
+    emit stateChanged();
     {
         struct Closed
         {
@@ -159,6 +161,14 @@ void BreakSchedule::RaisePrompt()
     default:
         break;
     }
+    emit stateChanged();
     if (!logFailure.isEmpty())
         m_services.messages->show(logFailure, MessageIcon::Exclamation);
+}
+
+QDateTime BreakSchedule::nextBreakDue() const
+{
+    if (!tmrPop->isEnabled() || !BaseTaken || MinutesToBreak <= 0)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(BaseTime + qint64(MinutesToBreak) * 60, Qt::UTC);
 }

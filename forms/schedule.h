@@ -5,6 +5,7 @@
 #include "shell/services.h"
 #include "shell/timercontrol.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <cstdint>
 
@@ -47,7 +48,16 @@ public:
     int savedPopInterval() const { return SavedPopInterval; }
     // True while the break prompt is open and its answer is awaited.
     bool promptOpen() const { return m_promptOpen; }
+    // When the waiting schedule raises the next prompt (the first tmrPop tick after
+    // this moment), in UTC; invalid while no break is pending (a session, the prompt,
+    // Interval 0).
+    QDateTime nextBreakDue() const;
 
+signals:
+    // The window was minimised or restored, the prompt was raised or answered.
+    void stateChanged();
+
+public:
     TimerControl *const tmrPop;
 
 private:

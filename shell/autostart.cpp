@@ -1,0 +1,112 @@
+#include "shell/autostart.h"
+
+#include "shell/atomicfile.h"
+#include "shell/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+const QString EntryName = QStringLiteral("kinetra.desktop");
+
+// The value of key in the [Desktop Entry] group, trimmed; empty when missing.
+QString entryValue(const QByteArray &text, const QByteArray &key)
+{
+    bool inEntry = false;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const int eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed() == key)
+            return QString::fromUtf8(line.mid(eq + 1).trimmed());
+    }
+    return {};
+}
+
+} // namespace
+
+QString AutostartPath()
+{
+    // GenericConfigLocation is $XDG_CONFIG_HOME when set and absolute, else ~/.config.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("autostart/") + EntryName);
+}
+
+bool AutostartEnabled()
+{
+    QFile file(AutostartPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(64 * 1024);
+    if (entryValue(text, "Hidden").compare(u"true", Qt::CaseInsensitive) == 0)
+        return false;
+    return entryValue(text, "X-GNOME-Autostart-enabled").compare(u"false", Qt::CaseInsensitive) != 0;
+}
+
+QString DesktopExecArgument(const QString &argument)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString arg = argument;
+    // A field code is a '%' followed by a letter; a literal one is doubled.
+    arg.replace(u'%', QStringLiteral("%%"));
+    if (std::any_of(arg.cbegin(), arg.cend(), [](QChar c) { return reserved.contains(c); })) {
+        QString quoted;
+        for (QChar c : arg) {
+            if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+                quoted += u'\\';
+            quoted += c;
+        }
+        arg = u'"' + quoted + u'"';
+    }
+    // The Exec value is a string value too, whose own escapes come on top of the quoting.
+    QString value;
+    for (QChar c : arg) {
+        if (c == u'\\')
+            value += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            value += QStringLiteral("\\n");
+        else if (c == u'\t')
+            value += QStringLiteral("\\t");
+        else
+            value += c;
+    }
+    return value;
+}
+
+QByteArray AutostartEntry(const QString &program)
+{
+    QString text = QStringLiteral("[Desktop Entry]\n"
+                                  "Type=Application\n"
+                                  "Name=Kinetra\n"
+                                  "Comment=Reminds you to take a stretching break\n"
+                                  "Icon=kinetra\n");
+    text += QStringLiteral("Exec=") + DesktopExecArgument(program) + QStringLiteral(" -STARTUP\n");
+    text += QStringLiteral("Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n");
+    return text.toUtf8();
+}
+
+void SetAutostart(bool enabled, const QString &program)
+{
+    const QString path = AutostartPath();
+    if (!enabled) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            throw KinetraError(QStringLiteral("Could not remove the log-in entry ") + path +
+                               QStringLiteral(": ") + file.errorString());
+        return;
+    }
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(dir))
+        throw KinetraError(QStringLiteral("Could not make the directory ") + dir);
+    WriteFileAtomically(path, AutostartEntry(program), QStringLiteral("log-in entry"));
+}

@@ -1,5 +1,6 @@
 #include "app/startupforms.h"
 
+#include "app/trayicon.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
 #include "shell/globals.h"
@@ -39,6 +40,7 @@ bool StartupForms::beginNow()
         m_main->close();
         return false;
     }
+    showTray();
     return true;
 }
 
@@ -49,6 +51,16 @@ void StartupForms::waitMinimised()
     m_main->setWindowState(Qt::WindowMinimized);
     m_main->show();
     m_main->tmrNext->setEnabled(true);
+    showTray();
+}
+
+void StartupForms::showTray()
+{
+    // Without a tray (no host on the session bus, no XEmbed tray) nothing changes.
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = std::make_unique<TrayIcon>(*m_main, m_services);
+    m_tray->show();
 }
 
 void StartupForms::activationRequested()

@@ -9,6 +9,7 @@
 
 class frmMainMenu;
 class frmSplash;
+class TrayIcon;
 
 class StartupForms final : public IStartupForms
 {
@@ -29,9 +30,16 @@ public:
     // The program was ended; the start-up must not go on into the event loop.
     bool ended() const { return m_ended; }
 
+    // The status icon, when the desktop has a tray; null otherwise.
+    TrayIcon *tray() const { return m_tray.get(); }
+
 private:
+    void showTray();
+
     Services m_services;
     std::unique_ptr<frmMainMenu> m_main;
     QPointer<frmSplash> m_splash; // while the start form is open
     bool m_ended = false;
+    // Declared after the window it reaches, so it goes first.
+    std::unique_ptr<TrayIcon> m_tray;
 };

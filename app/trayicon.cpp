@@ -1,0 +1,187 @@
+#include "app/trayicon.h"
+
+#include "forms/formparts.h"
+#include "forms/frmmainmenu.h"
+#include "forms/frmoptions.h"
+#include "shell/autostart.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/timercontrol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLocale>
+#include <QPushButton>
+#include <cmath>
+
+TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
+    : QObject(parent), m_main(main), m_services(services)
+{
+    const QIcon figure(LoadPicture(QStringLiteral(":/pictures/kinetra.png")));
+    m_icon.setIcon(QIcon::fromTheme(QStringLiteral("kinetra"), figure));
+
+    m_endSeparator = m_menu.addSeparator();
+    actExit = m_menu.addAction(QStringLiteral("E&xit Kinetra"));
+    // The same exit as the main window's button: the animation file goes with it.
+    connect(actExit, &QAction::triggered, this, [this] {
+        if (nothingOpen())
+            m_main.cmdQuit->click();
+    });
+    m_allowed.emplace_back(actExit, [] { return nothingOpen(); });
+
+    actStretchNow = addCommand(
+        QStringLiteral("&Stretch Now"), [this] { stretchNow(); },
+        [this] { return waiting() && nothingOpen(); });
+    actOptions = addCommand(QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
+    actHelp = addCommand(
+        QStringLiteral("&Help"), [this] { m_main.cmdHelp->click(); },
+        [] { return QApplication::activeModalWidget() == nullptr; });
+    // Chosen, it has already changed its check mark to the state wanted.
+    actStartAtLogin = addCommand(
+        QStringLiteral("Start at &Log-in"), [this] { setStartAtLogin(actStartAtLogin->isChecked()); },
+        [] { return true; });
+    actStartAtLogin->setCheckable(true);
+
+    m_icon.setContextMenu(&m_menu);
+    connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::refresh);
+    // A click on the icon opens the menu; a break begins only from the menu.
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            m_menu.popup(QCursor::pos());
+    });
+
+    // Queued: a form of the break cycle marks itself loaded only once it is shown,
+    // so the states are read from inside its modal loop.
+    connect(m_main.schedule, &BreakSchedule::stateChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
+    connect(m_main.session, &BreakSession::stretchChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
+    // The minutes left move on with the schedule's own ticks; the icon adds no timer.
+    connect(m_main.tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
+    refresh();
+}
+
+TrayIcon::~TrayIcon() = default;
+
+QAction *TrayIcon::addCommand(const QString &text, const std::function<void()> &run,
+                              const std::function<bool()> &allowed)
+{
+    auto *action = new QAction(text, &m_menu);
+    m_menu.insertAction(m_endSeparator, action);
+    m_allowed.emplace_back(action, allowed);
+    connect(action, &QAction::triggered, this, [this, run, allowed] {
+        // A panel may show a menu older than the forms now open.
+        if (allowed())
+            guarded(run);
+    });
+    return action;
+}
+
+void TrayIcon::show()
+{
+    m_icon.show();
+}
+
+bool TrayIcon::nothingOpen()
+{
+    return !ControlLoaded && !DoneLoaded && !OptionsLoaded && !SplashLoaded &&
+           QApplication::activeModalWidget() == nullptr;
+}
+
+bool TrayIcon::waiting() const
+{
+    return m_main.WindowStateCode() == 1;
+}
+
+QString TrayIcon::toolTipText() const
+{
+    if (!waiting()) {
+        const int number = m_main.session->stretchNumber();
+        if (number == 0)
+            return DoneLoaded ? QStringLiteral("Kinetra: Finished!") : APP_TITLE;
+        return QStringLiteral("Stretch %1 of %2: %3")
+            .arg(number)
+            .arg(std::max<int>(gSettings.NumStretches, 1))
+            .arg(m_main.session->stretchTitle());
+    }
+    if (ControlLoaded)
+        return QStringLiteral("Kinetra: time to stretch");
+    if (m_main.schedule->minutesToBreak() <= 0)
+        return QStringLiteral("No breaks: the interval is 0");
+    const QDateTime due = m_main.schedule->nextBreakDue();
+    if (!due.isValid())
+        return APP_TITLE;
+    const qint64 seconds = m_services.clock->now().secsTo(due);
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    if (format.contains(u's'))
+        format = QStringLiteral("HH:mm");
+    const QString at = QLocale().toString(due.time(), format);
+    if (seconds < 60)
+        return QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
+    const qint64 minutes = (seconds + 59) / 60;
+    return QStringLiteral("Next stretch in %1 minute%2 (at %3)")
+        .arg(minutes)
+        .arg(minutes == 1 ? QString() : QStringLiteral("s"))
+        .arg(at);
+}
+
+void TrayIcon::refresh()
+{
+    const QString tip = toolTipText();
+    // Only a change goes out: a panel is told of every new tool tip.
+    if (m_icon.toolTip() != tip)
+        m_icon.setToolTip(tip);
+    for (const auto &[action, allowed] : m_allowed) {
+        const bool enabled = allowed();
+        if (action->isEnabled() != enabled)
+            action->setEnabled(enabled);
+    }
+    const bool on = AutostartEnabled();
+    if (actStartAtLogin->isChecked() != on)
+        actStartAtLogin->setChecked(on);
+}
+
+void TrayIcon::guarded(const std::function<void()> &run)
+{
+    try {
+        run();
+    } catch (const std::exception &e) {
+        m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
+    }
+    refresh();
+}
+
+void TrayIcon::stretchNow()
+{
+    // As restoring the window does: the schedule starts the session.
+    m_main.showNormalAndActivate();
+}
+
+void TrayIcon::options()
+{
+    if (!waiting()) {
+        // During a session, as the window's own button: paused while the dialog is open.
+        m_main.cmdOptions->click();
+        return;
+    }
+    // While waiting, the prompt holds off until the dialog is closed: no prompt over it.
+    const bool popEnabled = m_main.tmrPop->isEnabled();
+    m_main.tmrPop->setEnabled(false);
+    struct Resume
+    {
+        TimerControl *timer;
+        bool enabled;
+        ~Resume() { timer->setEnabled(enabled); }
+    } resume{m_main.tmrPop, popEnabled};
+    frmOptions dialog(m_services);
+    dialog.exec();
+}
+
+void TrayIcon::setStartAtLogin(bool on)
+{
+    try {
+        SetAutostart(on, QCoreApplication::applicationFilePath());
+    } catch (const std::exception &e) {
+        m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
+    }
+    refresh();
+}

@@ -1,0 +1,56 @@
+// The status icon: what the schedule or the session is doing, in its tool tip, and
+// a menu of the main window's commands. It starts nothing without an explicit choice.
+#pragma once
+
+#include "shell/services.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <functional>
+
+class frmMainMenu;
+class QAction;
+
+class TrayIcon : public QObject
+{
+    Q_OBJECT
+public:
+    TrayIcon(frmMainMenu &main, const Services &services, QObject *parent = nullptr);
+    ~TrayIcon() override;
+
+    // Adds a command above the separator and "Exit Kinetra". allowed says when it
+    // may be chosen; it is asked each time the menu opens and again when chosen.
+    QAction *addCommand(const QString &text, const std::function<void()> &run,
+                        const std::function<bool()> &allowed);
+
+    void show();
+    // The tool tip and the menu's states, from the schedule, the session and the forms open.
+    void refresh();
+    QString toolTipText() const;
+
+    QSystemTrayIcon *icon() { return &m_icon; }
+    QMenu *menu() { return &m_menu; }
+
+    QAction *actStretchNow;
+    QAction *actOptions;
+    QAction *actHelp;
+    QAction *actStartAtLogin;
+    QAction *actExit;
+
+private:
+    // No form of the break cycle is open and no modal window waits for an answer.
+    static bool nothingOpen();
+    bool waiting() const;
+    void stretchNow();
+    void options();
+    void setStartAtLogin(bool on);
+    void guarded(const std::function<void()> &run);
+
+    frmMainMenu &m_main;
+    Services m_services;
+    QSystemTrayIcon m_icon;
+    QMenu m_menu;
+    QAction *m_endSeparator;
+    std::vector<std::pair<QAction *, std::function<bool()>>> m_allowed;
+};

@@ -1,0 +1,352 @@
+// The status icon as a panel sees it. The real program runs on a private X display
+// and a private session bus where the tests' own StatusNotifierWatcher stands for
+// the panel's; its item's tool tip is read and its com.canonical.dbusmenu menu
+// opened and clicked over D-Bus. Without a session bus it starts as it always has.
+#include "shortdir.h"
+#include "snwatcher.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
+
+struct MenuItem
+{
+    int id = 0;
+    QString label;
+    bool enabled = true;
+    bool separator = false;
+    bool checkable = false;
+    bool checked = false;
+};
+
+// One (ia{sv}av) layout node's children, flattened one level.
+QVector<MenuItem> readLayout(const QDBusArgument &layout)
+{
+    QVector<MenuItem> items;
+    int rootId = 0;
+    QVariantMap rootProperties;
+    layout.beginStructure();
+    layout >> rootId >> rootProperties;
+    layout.beginArray();
+    while (!layout.atEnd()) {
+        QDBusVariant child;
+        layout >> child;
+        const QDBusArgument node = child.variant().value<QDBusArgument>();
+        MenuItem item;
+        QVariantMap properties;
+        node.beginStructure();
+        node >> item.id >> properties;
+        node.endStructure();
+        item.label = properties.value(QStringLiteral("label")).toString();
+        item.enabled = properties.value(QStringLiteral("enabled"), true).toBool();
+        item.separator = properties.value(QStringLiteral("type")).toString() == u"separator";
+        item.checkable = properties.contains(QStringLiteral("toggle-type"));
+        item.checked = properties.value(QStringLiteral("toggle-state")).toInt() == 1;
+        items << item;
+    }
+    layout.endArray();
+    layout.endStructure();
+    return items;
+}
+
+} // namespace
+
+class TestTray : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_runtime{ShortDirTemplate()};
+    QString m_root;
+    QString m_program;
+    QProcess m_xvfb;
+    QProcess m_bus;
+    QString m_display;
+    QString m_busAddress;
+    std::unique_ptr<QDBusConnection> m_panel;
+    std::unique_ptr<StatusNotifierWatcher> m_watcher;
+    std::unique_ptr<QProcess> m_kinetra;
+
+    // A reply of the program's item, waited for with events running: the watcher
+    // lives in this thread and answers the program's own questions meanwhile.
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(m_watcher->firstItemService(), path, interface, method);
+        message.setArguments(arguments);
+        QDBusPendingCallWatcher pending(m_panel->asyncCall(message, 10000));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000); }();
+        return pending.reply();
+    }
+
+    QString toolTip()
+    {
+        const QDBusMessage reply =
+            call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
+                 QStringLiteral("Get"), {ItemInterface, QStringLiteral("ToolTip")});
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return QStringLiteral("<error %1>").arg(reply.errorMessage());
+        // (sa(iiay)ss): icon name, icon pixmaps, title, text.
+        const QDBusArgument tip = reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+        QString iconName, title, text;
+        tip.beginStructure();
+        tip >> iconName;
+        tip.beginArray();
+        while (!tip.atEnd()) {
+            int w = 0, h = 0;
+            QByteArray pixels;
+            tip.beginStructure();
+            tip >> w >> h >> pixels;
+            tip.endStructure();
+        }
+        tip.endArray();
+        tip >> title >> text;
+        tip.endStructure();
+        return title;
+    }
+
+    // Opens the menu as a panel does: AboutToShow, then the layout.
+    QVector<MenuItem> openMenu()
+    {
+        call(QStringLiteral("/MenuBar"), MenuInterface, QStringLiteral("AboutToShow"), {0});
+        const QDBusMessage reply = call(QStringLiteral("/MenuBar"), MenuInterface, QStringLiteral("GetLayout"),
+                                        {0, -1, QStringList()});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+            return {};
+        return readLayout(reply.arguments().at(1).value<QDBusArgument>());
+    }
+
+    MenuItem item(const QVector<MenuItem> &menu, const QString &label)
+    {
+        for (const MenuItem &i : menu)
+            if (i.label == label)
+                return i;
+        return MenuItem{-1, QStringLiteral("<none>")};
+    }
+
+    void click(const QString &label)
+    {
+        const MenuItem chosen = item(openMenu(), label);
+        QVERIFY2(chosen.id >= 0, qPrintable(label));
+        QVERIFY2(chosen.enabled, qPrintable(label + QStringLiteral(" is disabled")));
+        call(QStringLiteral("/MenuBar"), MenuInterface, QStringLiteral("Event"),
+             {chosen.id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    }
+
+    QProcessEnvironment programEnvironment(const QString &busAddress) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        // libxkbcommon-x11 under the xcb platform copies atom names with strndup from
+        // buffers that are not NUL-terminated: valid, but the strict check trips on it.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+        return env;
+    }
+
+    void startProgram(const QString &busAddress, const QStringList &arguments)
+    {
+        m_kinetra = std::make_unique<QProcess>();
+        m_kinetra->setProcessEnvironment(programEnvironment(busAddress));
+        m_kinetra->setProcessChannelMode(QProcess::SeparateChannels);
+        m_kinetra->start(m_program, arguments);
+        QVERIFY2(m_kinetra->waitForStarted(10000), qPrintable(m_kinetra->errorString()));
+    }
+
+    void endProgram()
+    {
+        if (m_kinetra && m_kinetra->state() != QProcess::NotRunning) {
+            m_kinetra->kill();
+            m_kinetra->waitForFinished(10000);
+        }
+        m_kinetra.reset();
+    }
+
+    QStringList leftoverAnimations() const
+    {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("KNT*.tmp")}, QDir::Files);
+    }
+
+    QString autostartEntry() const
+    {
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("autostart/kinetra.desktop"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        m_root = QDir::currentPath();
+        // A program directory with a space in its path, as a build tree may have.
+        const QDir build(QStringLiteral(KINETRA_PROGRAM_DIR));
+        const QDir program(m_root + QStringLiteral("/program copy"));
+        QVERIFY(QDir().mkpath(program.path()));
+        QStringList files{QStringLiteral("kinetra"), QStringLiteral("libkinetra.so"), QStringLiteral("KINETRA.DAT"),
+                          QStringLiteral("KINETRA.HLP")};
+        files += build.entryList({QStringLiteral("KINTRA??.DAT"), QStringLiteral("SPLASH?.DAT")}, QDir::Files);
+        for (const QString &f : files)
+            QVERIFY2(QFile::copy(build.filePath(f), program.filePath(f)), qPrintable(f));
+        m_program = program.filePath(QStringLiteral("kinetra"));
+
+        // Xvfb picks a free display and writes its number to the descriptor named.
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        QVERIFY2(m_xvfb.waitForStarted(10000), "Xvfb is not installed (scripts/install-deps.sh)");
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
+        m_display = u':' + QString::fromLatin1(m_xvfb.readLine().trimmed());
+
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                     QStringLiteral("--address=unix:dir=") + m_runtime.path()});
+        QVERIFY2(m_bus.waitForStarted(10000), "dbus-daemon is not installed (scripts/install-deps.sh)");
+        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 20000);
+        m_busAddress = QString::fromLatin1(m_bus.readLine().trimmed());
+
+        m_panel = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(m_busAddress, QStringLiteral("panel")));
+        QVERIFY2(m_panel->isConnected(), qPrintable(m_panel->lastError().message()));
+        m_watcher = std::make_unique<StatusNotifierWatcher>();
+        QVERIFY(m_watcher->start(*m_panel));
+    }
+
+    void cleanup()
+    {
+        endProgram();
+        // The panel lets go of the icon of a program that has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher->registeredItems().isEmpty(), 10000);
+        QFile::remove(autostartEntry());
+    }
+
+    void cleanupTestCase()
+    {
+        m_watcher.reset();
+        m_panel.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+        for (QProcess *p : {&m_bus, &m_xvfb}) {
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+
+    void theIconTellsTheNextBreakAndItsMenuStartsOne()
+    {
+        const QDateTime started = QDateTime::currentDateTime();
+        startProgram(m_busAddress, {QStringLiteral("-STARTUP")});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->firstItemService().isEmpty(), 20000);
+
+        // Waiting: the default 30 minutes, and the local time they end at.
+        QString tip;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = toolTip()).startsWith(u"Next stretch"), 10000);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Next stretch in (\\d+) minutes \\(at (\\d\\d):(\\d\\d)\\)$"))
+                .match(tip);
+        QVERIFY2(m.hasMatch(), qPrintable(tip));
+        QCOMPARE(m.captured(1).toInt(), 30);
+        const QTime at(m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime earliest = started.time().addSecs(30 * 60);
+        const QTime latest = QTime::currentTime().addSecs(30 * 60);
+        QVERIFY2(at == QTime(earliest.hour(), earliest.minute()) || at == QTime(latest.hour(), latest.minute()),
+                 qPrintable(tip));
+
+        // Every item has an access key; a break can be started from the menu.
+        QVector<MenuItem> menu = openMenu();
+        QStringList labels;
+        for (const MenuItem &i : menu)
+            if (!i.separator)
+                labels << i.label;
+        QCOMPARE(labels, (QStringList{QStringLiteral("_Stretch Now"), QStringLiteral("_Options\u2026"),
+                                      QStringLiteral("_Help"), QStringLiteral("Start at _Log-in"),
+                                      QStringLiteral("E_xit Kinetra")}));
+        QVERIFY(item(menu, QStringLiteral("_Stretch Now")).enabled);
+        QVERIFY(item(menu, QStringLiteral("Start at _Log-in")).checkable);
+        QVERIFY(!item(menu, QStringLiteral("Start at _Log-in")).checked);
+        QVERIFY(leftoverAnimations().isEmpty());
+
+        click(QStringLiteral("_Stretch Now"));
+        QTRY_VERIFY_WITH_TIMEOUT((tip = toolTip()).startsWith(u"Stretch "), 15000);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Stretch 1 of 3: \\S.*$")).match(tip).hasMatch(),
+                 qPrintable(tip));
+        QCOMPARE(leftoverAnimations().size(), 1);
+        // No second session while one plays.
+        menu = openMenu();
+        QVERIFY(!item(menu, QStringLiteral("_Stretch Now")).enabled);
+        QVERIFY(item(menu, QStringLiteral("E_xit Kinetra")).enabled);
+
+        // The same exit as the window's button: the animation file goes with it.
+        click(QStringLiteral("E_xit Kinetra"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_kinetra->state() == QProcess::NotRunning, 15000);
+        QCOMPARE(m_kinetra->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_kinetra->exitCode(), 0);
+        QCOMPARE(leftoverAnimations(), QStringList());
+        QVERIFY(!QFile::exists(autostartEntry()));
+    }
+
+    void startAtLogInFollowsTheEntryFile()
+    {
+        startProgram(m_busAddress, {QStringLiteral("-STARTUP")});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->firstItemService().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(toolTip().startsWith(u"Next stretch"), 10000);
+
+        click(QStringLiteral("Start at _Log-in"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autostartEntry()), 10000);
+        QFile entry(autostartEntry());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        const QByteArray exec = "\nExec=\"" + QFile::encodeName(m_program) + "\" -STARTUP\n";
+        QVERIFY2(text.contains(exec), text.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(item(openMenu(), QStringLiteral("Start at _Log-in")).checked, 10000);
+
+        // Deleted by hand: the menu reads it as off and nothing writes it back.
+        QVERIFY(QFile::remove(autostartEntry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(openMenu(), QStringLiteral("Start at _Log-in")).checked, 10000);
+        QVERIFY(!QFile::exists(autostartEntry()));
+
+        click(QStringLiteral("Start at _Log-in"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autostartEntry()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(openMenu(), QStringLiteral("Start at _Log-in")).checked, 10000);
+        click(QStringLiteral("Start at _Log-in"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(autostartEntry()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(openMenu(), QStringLiteral("Start at _Log-in")).checked, 10000);
+    }
+
+    void withoutASessionBusTheProgramStartsAsBefore()
+    {
+        const QStringList before = m_watcher->registeredItems();
+        // The diagnostic switch traces the minimise that begins the wait.
+        startProgram(QStringLiteral("disabled:"), {QStringLiteral("-STARTUP"), QStringLiteral("-QWM")});
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += m_kinetra->readAllStandardError()).contains("minimized, next pop in"),
+                                 20000);
+        QVERIFY(m_kinetra->state() == QProcess::Running);
+        QCOMPARE(m_watcher->registeredItems(), before);
+        // No word about a missing bus or tray.
+        QVERIFY2(!errors.contains("DBus") && !errors.contains("D-Bus") && !errors.contains("tray"),
+                 errors.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTray)
+#include "test_tray.moc"

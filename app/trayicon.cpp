@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 
 TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
@@ -158,6 +159,8 @@ void TrayIcon::stretchNow()
 
 void TrayIcon::options()
 {
+    // Read once the dialog is open, from inside its modal loop.
+    QTimer::singleShot(0, this, &TrayIcon::refresh);
     if (!waiting()) {
         // During a session, as the window's own button: paused while the dialog is open.
         m_main.cmdOptions->click();

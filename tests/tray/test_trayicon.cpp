@@ -1,0 +1,304 @@
+// The status icon beside the main window, with fake services and the fake clock:
+// its tool tip follows the schedule tick by tick and the session exercise by
+// exercise, and its menu does what the open forms allow.
+#include "app/trayicon.h"
+#include "content/catalogue.h"
+#include "exercisefixture.h"
+#include "fakes.h"
+#include "forms/frmcontrol.h"
+#include "forms/frmmainmenu.h"
+#include "forms/frmoptions.h"
+#include "modal.h"
+#include "shell/autostart.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/timercontrol.h"
+#include "windowstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTrayIcon : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_program;
+    FakeClock m_clock;
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    FakeMessages m_messages;
+    frmMainMenu *w = nullptr;
+    TrayIcon *tray = nullptr;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
+
+    void make()
+    {
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!WriteExercise(m_program.path(), i).isEmpty());
+        LoadStretchList();
+        w = new frmMainMenu(services());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        tray = new TrayIcon(*w, services());
+        QCoreApplication::processEvents();
+    }
+
+    // A tick of tmrPop as its timer gives it, the icon's refresh included.
+    void popTick()
+    {
+        emit w->tmrPop->tick();
+        QCoreApplication::processEvents();
+    }
+
+    QString tip() const { return tray->icon()->toolTip(); }
+
+    void waitMinimised()
+    {
+        SetWindowState(w, Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->WindowStateCode(), 1);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_program.isValid());
+        UseFreshProgramDir(m_program.path());
+        NextTimerArmed = true;
+        gSettings.Sound = FlagFalse;
+        gSettings.WarningSound = FlagFalse;
+        m_messages = FakeMessages();
+        m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void cleanup()
+    {
+        delete tray;
+        tray = nullptr;
+        if (w) {
+            w->close();
+            delete w;
+            w = nullptr;
+        }
+        QFile::remove(AutostartPath());
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY2(!t->isVisible(), qPrintable(t->objectName()));
+    }
+
+    void theToolTipCountsDownWithTheSchedulesTicks_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("just minimised") << 0 << "Next stretch in 30 minutes (at 10:30)";
+        QTest::newRow("a part of a minute counts as a minute") << 61 << "Next stretch in 29 minutes (at 10:30)";
+        QTest::newRow("the last whole minute is singular") << 29 * 60 << "Next stretch in 1 minute (at 10:30)";
+        QTest::newRow("less than a minute left") << 29 * 60 + 30 << "Next stretch in less than a minute (at 10:30)";
+    }
+
+    void theToolTipCountsDownWithTheSchedulesTicks()
+    {
+        QFETCH(int, seconds);
+        make();
+        waitMinimised();
+        m_clock.advanceSeconds(seconds);
+        popTick();
+        QTEST(tip(), "expected");
+    }
+
+    void theClockAloneChangesNothingUntilTheNextTick()
+    {
+        make();
+        waitMinimised();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
+        // The icon has no timer of its own: the waiting program wakes no more often.
+        m_clock.advanceSeconds(10 * 60);
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 20 minutes (at 10:30)"));
+    }
+
+    void theTimeIsGivenInTheUsersLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        make();
+        waitMinimised();
+        // The United States' short format: "10:30 AM", whatever space it puts before the AM.
+        QVERIFY2(QRegularExpression(QStringLiteral("^Next stretch in 30 minutes \\(at 10:30\\s?AM\\)$"),
+                                    QRegularExpression::UseUnicodePropertiesOption)
+                     .match(tip())
+                     .hasMatch(),
+                 qPrintable(tip()));
+    }
+
+    void anIntervalOfZeroMeansNoBreaks()
+    {
+        gSettings.Interval = 0;
+        make();
+        waitMinimised();
+        QCOMPARE(tip(), QStringLiteral("No breaks: the interval is 0"));
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("No breaks: the interval is 0"));
+    }
+
+    void duringABreakItShowsWhichExerciseOfHowMany()
+    {
+        gSettings.NumStretches = 2;
+        make();
+        waitMinimised();
+        QVERIFY(tray->actStretchNow->isEnabled());
+        tray->actStretchNow->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->WindowStateCode(), 0);
+        QVERIFY(w->tmrNext->isEnabled());
+        QCOMPARE(tip(), QStringLiteral("Stretch 1 of 2: ") + w->lblTitle->text());
+        QVERIFY(!w->lblTitle->text().isEmpty());
+        // No second session while one plays.
+        QVERIFY(!tray->actStretchNow->isEnabled());
+
+        const QString first = w->lblTitle->text();
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(w->lblTitle->text() != first);
+        QCOMPARE(tip(), QStringLiteral("Stretch 2 of 2: ") + w->lblTitle->text());
+        // Steps by hand past the break's number stay at its last.
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(), QStringLiteral("Stretch 2 of 2: ") + w->lblTitle->text());
+
+        w->cmdDone->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
+    }
+
+    void whileThePromptIsOpenTheMenuStartsNothing()
+    {
+        make();
+        waitMinimised();
+        m_clock.advanceSeconds(30 * 60 + 1);
+        QStringList enabledMeanwhile;
+        QString tipMeanwhile;
+        const ModalAnswer answer = answerModal<frmControl>([&](frmControl *prompt) {
+            // Told by the schedule, not only when a panel opens the menu.
+            QCoreApplication::processEvents();
+            for (QAction *a : tray->menu()->actions())
+                if (!a->isSeparator() && a->isEnabled())
+                    enabledMeanwhile << a->text();
+            tipMeanwhile = tip();
+            // A stale menu of a panel is no way around it either.
+            tray->actStretchNow->setEnabled(true);
+            tray->actStretchNow->trigger();
+            prompt->cmdDelay[4]->click();
+        });
+        popTick();
+        QVERIFY(answer.answered());
+        QCOMPARE(enabledMeanwhile, QStringList{QStringLiteral("Start at &Log-in")});
+        QCOMPARE(tipMeanwhile, QStringLiteral("Kinetra: time to stretch"));
+        QCOMPARE(w->WindowStateCode(), 1);
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 5 minutes (at 10:35)"));
+        QVERIFY(tray->actStretchNow->isEnabled());
+        QVERIFY(tray->actOptions->isEnabled());
+        QVERIFY(tray->actExit->isEnabled());
+    }
+
+    void optionsWhileWaitingHoldTheBreakOff()
+    {
+        make();
+        waitMinimised();
+        bool popHeld = false;
+        bool loaded = false;
+        const ModalAnswer answer = answerModal<frmOptions>([&](frmOptions *options) {
+            popHeld = !w->tmrPop->isEnabled();
+            loaded = OptionsLoaded && !tray->actOptions->isEnabled();
+            options->cmdCancel->click();
+        });
+        tray->actOptions->trigger();
+        QVERIFY(answer.answered());
+        QVERIFY(popHeld);
+        QVERIFY(loaded);
+        QVERIFY(w->tmrPop->isEnabled());
+        QCOMPARE(w->WindowStateCode(), 1);
+        QVERIFY(!w->tmrNext->isEnabled());
+    }
+
+    void startAtLogInIsTheFilesState()
+    {
+        make();
+        QVERIFY(tray->actStartAtLogin->isCheckable());
+        QVERIFY(!tray->actStartAtLogin->isChecked());
+        tray->actStartAtLogin->trigger();
+        QVERIFY(AutostartEnabled());
+        QVERIFY(tray->actStartAtLogin->isChecked());
+        QVERIFY(QFile::remove(AutostartPath()));
+        tray->menu()->aboutToShow();
+        QVERIFY(!tray->actStartAtLogin->isChecked());
+        QVERIFY(!QFile::exists(AutostartPath()));
+        tray->actStartAtLogin->trigger();
+        QVERIFY(AutostartEnabled());
+        tray->actStartAtLogin->trigger();
+        QVERIFY(!QFile::exists(AutostartPath()));
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void everyItemHasAnAccessKeyAndNewOnesGoAboveExit()
+    {
+        make();
+        bool ran = false;
+        bool allowed = false;
+        QAction *added = tray->addCommand(
+            QStringLiteral("S&tatistics"), [&] { ran = true; }, [&] { return allowed; });
+        tray->refresh();
+        QStringList texts;
+        for (QAction *a : tray->menu()->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Options\u2026"),
+                                     QStringLiteral("&Help"), QStringLiteral("Start at &Log-in"),
+                                     QStringLiteral("S&tatistics"), QStringLiteral("-"),
+                                     QStringLiteral("E&xit Kinetra")}));
+        QVERIFY(!added->isEnabled());
+        added->setEnabled(true);
+        added->trigger();
+        QVERIFY(!ran);
+        allowed = true;
+        tray->refresh();
+        added->trigger();
+        QVERIFY(ran);
+    }
+
+    void aClickOnTheIconOpensTheMenu()
+    {
+        make();
+        waitMinimised();
+        emit tray->icon()->activated(QSystemTrayIcon::Trigger);
+        QTRY_VERIFY(tray->menu()->isVisible());
+        tray->menu()->close();
+        QCOMPARE(w->WindowStateCode(), 1);
+        QVERIFY(!w->tmrNext->isEnabled());
+    }
+
+    void exitIsTheWindowsExit()
+    {
+        make();
+        QSignalSpy unloaded(w, &frmMainMenu::Unloaded);
+        SetWindowState(w, Qt::WindowMinimized);
+        tray->actStretchNow->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(TemporaryAnimationFiles().size(), 1);
+        tray->actExit->trigger();
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(TemporaryAnimationFiles().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTrayIcon)
+#include "test_trayicon.moc"

@@ -9,10 +9,13 @@
 #include "forms/fieldrules.h"
 #include "forms/formparts.h"
 #include "forms/statisticswindow.h"
+#include "shell/autostart.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -84,6 +87,13 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"),
                                          QStringLiteral("Stat&istics…"), TwipsRect(4500, 2955, 1365, 495));
 
+    // Below the frame, in the free left part of the Statistics row, so that everything
+    // above keeps its place.
+    chkStartAtLogin = new QCheckBox(QStringLiteral("Start Kinetra when I &log in"), this);
+    chkStartAtLogin->setObjectName(QStringLiteral("chkStartAtLogin"));
+    chkStartAtLogin->setGeometry(TwipsRect(180, 3045, 4155, 315));
+    chkStartAtLogin->setFont(FormFont("Arial", 9.75));
+
     Image1 = MakePicture(this, QStringLiteral("Image1"), TwipsRect(4980, 1320, 480, 480),
                          QStringLiteral(":/pictures/options.png"));
 
@@ -94,6 +104,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setTabOrder(chkWarningSound, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
     setTabOrder(cmdOK, cmdStatistics);
+    setTabOrder(cmdStatistics, chkStartAtLogin);
     txtInterval->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::OK);
@@ -121,6 +132,9 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     chkSound->setValue(gSettings.Sound != 0);
     chkWarning->setValue(gSettings.Warning != 0);
     chkWarningSound->setValue(gSettings.WarningSound != 0);
+    // The entry file is the state: one deleted by hand shows as off.
+    m_startAtLoginShown = AutostartEnabled();
+    chkStartAtLogin->setChecked(m_startAtLoginShown);
     OptionsChanged = false;
 }
 
@@ -145,6 +159,14 @@ void frmOptions::OK()
         gSettings.WarningSound = toFlag(chkWarningSound->value());
         try {
             SaveSettings(gSettings);
+        } catch (const KinetraError &e) {
+            m_services.messages->show(e.text(), MessageIcon::Exclamation);
+        }
+    }
+    // Only a change by the user touches the entry, so a file deleted by hand stays away.
+    if (chkStartAtLogin->isChecked() != m_startAtLoginShown) {
+        try {
+            SetAutostart(chkStartAtLogin->isChecked(), QCoreApplication::applicationFilePath());
         } catch (const KinetraError &e) {
             m_services.messages->show(e.text(), MessageIcon::Exclamation);
         }

@@ -1,5 +1,5 @@
-// The options dialog: minutes between breaks, stretches per break and the two
-// sounds. OK stores them when something was changed; Cancel discards.
+// The options dialog: minutes between breaks, stretches per break, the two sounds
+// and start at log-in. OK stores them when something was changed; Cancel discards.
 #pragma once
 
 #include "shell/services.h"
@@ -9,6 +9,7 @@
 class Check3D;
 class Frame3D;
 class NumericField;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class SpinButton;
@@ -35,6 +36,8 @@ public:
     QPushButton *cmdOK;
     QPushButton *cmdStatistics; // below the settings: opens the statistics window
     QLabel *Image1;
+    // Below the others: start at log-in, the autostart entry's state.
+    QCheckBox *chkStartAtLogin;
 
     // True once a field or a check box was changed by the user.
     bool OptionsChanged = false;
@@ -48,4 +51,5 @@ private:
 
     Services m_services;
     bool m_loaded = false;
+    bool m_startAtLoginShown = false;
 };

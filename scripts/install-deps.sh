@@ -16,11 +16,14 @@ packages=(
   tzdata
   # a virtual display, a window manager and input for running headless and the end-to-end tests
   xvfb xauth xdotool jwm imagemagick x11-utils
+  # the status icon's tests: a private session bus
+  dbus-daemon
   # fuzzing and sanitizer runtimes
   clang libclang-rt-14-dev
   # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
   dpkg-dev file
-  # the package's checks: the desktop entry, the AppStream metainfo, Debian's own checker
+  # the package's checks: the desktop entries (the package's and the log-in entry), the AppStream
+  # metainfo, Debian's own checker
   desktop-file-utils appstream lintian
 )
 

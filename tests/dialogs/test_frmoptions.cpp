@@ -1,10 +1,14 @@
 #include "controls/check3d.h"
+#include "controls/frame3d.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
+#include "controls/twips.h"
 #include "dialogtest.h"
 #include "forms/frmoptions.h"
+#include "shell/autostart.h"
 #include "shell/numbers.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +35,9 @@ private slots:
     void fieldCheck_data();
     void fieldCheck();
     void failedSaveIsShownAndTheDialogCloses();
+    void startAtLogInSitsBelowTheOthers();
+    void startAtLogInTakesEffectOnOk_data();
+    void startAtLogInTakesEffectOnOk();
 
 private:
     DialogFixture m_fixture;
@@ -249,6 +256,104 @@ void TestFrmOptions::pictures()
     }
     if (present)
         usePictures(false);
+}
+
+void TestFrmOptions::startAtLogInSitsBelowTheOthers()
+{
+    QFile::remove(AutostartPath());
+    frmOptions form(m_fixture.services());
+    QCheckBox *box = form.chkStartAtLogin;
+    QCOMPARE(box->objectName(), QStringLiteral("chkStartAtLogin"));
+    QCOMPARE(box->text(), QStringLiteral("Start Kinetra when I &log in"));
+    // Off until the user turns it on.
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isVisible() || !form.isVisible());
+    for (QWidget *other : form.findChildren<QWidget *>()) {
+        // Beside it, to the right, only the other control of its row.
+        if (other == box || other == form.cmdStatistics || other->parentWidget() != &form || other->isHidden())
+            continue;
+        QVERIFY2(box->geometry().top() >= other->geometry().bottom(), qPrintable(other->objectName()));
+    }
+    QVERIFY(box->geometry().bottom() < form.height());
+    QVERIFY(box->geometry().right() < form.cmdStatistics->geometry().left());
+    QCOMPARE(form.Frame3D1->geometry(), TwipsRect(120, 120, 4215, 2715));
+    QCOMPARE(form.cmdOK->geometry(), TwipsRect(4500, 2340, 1365, 495));
+    // Its access key is its own: no other control of the dialog takes Alt+L.
+    for (const QString &caption : {form.Label1->text(), form.Label2->text(), form.cmdOK->text(),
+                                   form.cmdCancel->text(), form.cmdStatistics->text(), form.chkSound->caption(),
+                                   form.chkWarningSound->caption()})
+        QVERIFY2(!caption.contains(QStringLiteral("&l"), Qt::CaseInsensitive), qPrintable(caption));
+    // The others keep their order; the new box comes last.
+    const QList<QWidget *> chain{form.txtInterval,     form.txtNumStretch, form.chkSound, form.chkWarning,
+                                 form.chkWarningSound, form.cmdCancel,     form.cmdOK,    form.cmdStatistics,
+                                 box};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QWidget *next = chain[i]->nextInFocusChain();
+        while (next != chain[i + 1] && !chain.contains(next) && next != chain[i])
+            next = next->nextInFocusChain();
+        QCOMPARE(next, chain[i + 1]);
+    }
+}
+
+void TestFrmOptions::startAtLogInTakesEffectOnOk_data()
+{
+    QTest::addColumn<bool>("entryBefore");
+    QTest::addColumn<bool>("deleteByHand");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("entryAfter");
+    QTest::newRow("ticked and OK writes the entry") << false << false << true << true << true;
+    QTest::newRow("ticked and Cancel writes nothing") << false << false << true << false << false;
+    QTest::newRow("unticked and OK removes the entry") << true << false << true << true << false;
+    QTest::newRow("unticked and Cancel keeps the entry") << true << false << true << false << true;
+    QTest::newRow("OK leaves an entry in place") << true << false << false << true << true;
+    QTest::newRow("OK does not write back an entry deleted by hand meanwhile")
+        << true << true << false << true << false;
+}
+
+void TestFrmOptions::startAtLogInTakesEffectOnOk()
+{
+    QFETCH(bool, entryBefore);
+    QFETCH(bool, deleteByHand);
+    QFETCH(bool, click);
+    QFETCH(bool, ok);
+    QFile::remove(AutostartPath());
+    if (entryBefore)
+        SetAutostart(true, QStringLiteral("/usr/bin/kinetra"));
+    const SettingsRecord before = gSettings;
+    bool shownChecked = false;
+    {
+        frmOptions form(m_fixture.services());
+        const ModalAnswer answer = answerModal<frmOptions>([&](frmOptions *shown) {
+            shownChecked = shown->chkStartAtLogin->isChecked();
+            if (deleteByHand)
+                QVERIFY(QFile::remove(AutostartPath()));
+            if (click)
+                QTest::mouseClick(shown->chkStartAtLogin, Qt::LeftButton, {},
+                                  QPoint(8, shown->chkStartAtLogin->height() / 2));
+            QCOMPARE(shown->chkStartAtLogin->isChecked(), entryBefore != click);
+            if (ok)
+                shown->cmdOK->click();
+            else
+                shown->cmdCancel->click();
+        });
+        form.exec();
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(shownChecked, entryBefore);
+    QTEST(AutostartEnabled(), "entryAfter");
+    if (AutostartEnabled() && !entryBefore) {
+        QFile entry(AutostartPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray exec = "Exec=" + DesktopExecArgument(QCoreApplication::applicationFilePath()).toUtf8() +
+                                " -STARTUP\n";
+        QVERIFY2(entry.readAll().contains(exec), exec.constData());
+    }
+    // The box is no settings record field: the settings file stays as it was.
+    QVERIFY(gSettings == before);
+    QVERIFY(!QFile::exists(IniPath));
+    QVERIFY(m_fixture.messages.shown.isEmpty());
+    QFile::remove(AutostartPath());
 }
 
 QTEST_MAIN(TestFrmOptions)

@@ -45,7 +45,10 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     actStartAtLogin->setCheckable(true);
 
     m_icon.setContextMenu(&m_menu);
-    connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::refresh);
+    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
+        refresh();
+        showStartAtLogin();
+    });
     // A click on the icon opens the menu; a break begins only from the menu.
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
@@ -59,6 +62,7 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     // The minutes left move on with the schedule's own ticks; the icon adds no timer.
     connect(m_main.tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
     refresh();
+    showStartAtLogin();
 }
 
 TrayIcon::~TrayIcon() = default;
@@ -136,6 +140,11 @@ void TrayIcon::refresh()
         if (action->isEnabled() != enabled)
             action->setEnabled(enabled);
     }
+}
+
+void TrayIcon::showStartAtLogin()
+{
+    // Read when the menu opens: the entry file is the state, whoever changed it.
     const bool on = AutostartEnabled();
     if (actStartAtLogin->isChecked() != on)
         actStartAtLogin->setChecked(on);
@@ -149,6 +158,8 @@ void TrayIcon::guarded(const std::function<void()> &run)
         m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
     }
     refresh();
+    // The options dialog may have changed it too.
+    showStartAtLogin();
 }
 
 void TrayIcon::stretchNow()
@@ -181,10 +192,6 @@ void TrayIcon::options()
 
 void TrayIcon::setStartAtLogin(bool on)
 {
-    try {
-        SetAutostart(on, QCoreApplication::applicationFilePath());
-    } catch (const std::exception &e) {
-        m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
-    }
-    refresh();
+    // The installed program or a build tree alike: this very program file.
+    SetAutostart(on, QCoreApplication::applicationFilePath());
 }

@@ -25,7 +25,8 @@ public:
                         const std::function<bool()> &allowed);
 
     void show();
-    // The tool tip and the menu's states, from the schedule, the session and the forms open.
+    // The tool tip and which commands may be chosen, from the schedule, the session and
+    // the forms open. Start at Log-in's mark is read from its file when the menu opens.
     void refresh();
     QString toolTipText() const;
 
@@ -42,6 +43,7 @@ private:
     // No form of the break cycle is open and no modal window waits for an answer.
     static bool nothingOpen();
     bool waiting() const;
+    void showStartAtLogin();
     void stretchNow();
     void options();
     void setStartAtLogin(bool on);

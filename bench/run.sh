@@ -17,7 +17,9 @@
 #   window whose _NET_WM_PID is the program's); an X event, no polling. One warm-up run
 #   per program is not counted. Each run has fresh HOME and XDG directories.
 # - waiting: all programs run at the same time, each in its own HOME and XDG directories,
-#   Kinetra minimised by -STARTUP. After a settling time the script reads /proc twice,
+#   Kinetra minimised by -STARTUP. Kinetra runs twice: on the shared session bus, where
+#   no tray host is, and as "kinetra-tray" on a second bus where the tests' own
+#   StatusNotifierWatcher (snwatcher) stands for a panel, so that its status icon is shown. After a settling time the script reads /proc twice,
 #   --wait-seconds apart: CPU time is utime+stime of /proc/PID/stat (clock ticks); the
 #   wake-ups are the context switches (voluntary_ctxt_switches + nonvoluntary_ctxt_switches)
 #   of every thread in /proc/PID/task/*/status, summed (threads that end in between are
@@ -63,10 +65,11 @@ build_dir=$(cd "$build_dir" && pwd)
 
 echo "Building kinetra, its content and the bench programs in $build_dir" >&2
 cmake --build "$build_dir" -j8 --target kinetra kinetra_data kinetra-pack kinetra-bench-minimal \
-  kinetra-bench-probe >"$build_dir/bench-build.log" 2>&1 ||
+  kinetra-bench-probe snwatcher >"$build_dir/bench-build.log" 2>&1 ||
   { echo "bench/run.sh: the build failed, see $build_dir/bench-build.log" >&2; exit 2; }
 probe=$build_dir/bench/kinetra-bench-probe
 minimal=$build_dir/bench/kinetra-bench-minimal
+watcher=$build_dir/tests/bin/snwatcher
 
 if [ "$peers" = 1 ]; then
   missing=()
@@ -101,10 +104,21 @@ e2e_until 10 "the session bus" test -s "$E2E_ROOT/bus-address" || e2e_fail "dbus
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_ROOT/bus-address")
 
+# A second bus with a tray host on it: the tests' StatusNotifierWatcher.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_ROOT/tray-bus-address" \
+  >"$E2E_ROOT/tray-dbus.log" 2>&1 &
+e2e_track $!
+e2e_until 10 "the tray's session bus" test -s "$E2E_ROOT/tray-bus-address" || e2e_fail "the second dbus-daemon did not start"
+tray_bus=$(head -n 1 "$E2E_ROOT/tray-bus-address")
+DBUS_SESSION_BUS_ADDRESS=$tray_bus "$watcher" >"$E2E_ROOT/snwatcher.log" 2>&1 &
+e2e_track $!
+e2e_until 10 "the tray host" grep -q '^ready' "$E2E_ROOT/snwatcher.log" || e2e_fail "snwatcher did not start (see $E2E_ROOT/snwatcher.log)"
+
 # The programs measured: name and command line (Kinetra from its program-directory copy).
-names=(kinetra minimal)
-declare -A command=([kinetra]="$E2E_PROG/kinetra" [minimal]="$minimal")
-declare -A waiting_args=([kinetra]="-STARTUP" [minimal]="")
+names=(kinetra kinetra-tray minimal)
+declare -A command=([kinetra]="$E2E_PROG/kinetra" [kinetra-tray]="$E2E_PROG/kinetra" [minimal]="$minimal")
+declare -A waiting_args=([kinetra]="-STARTUP" [kinetra-tray]="-STARTUP" [minimal]="")
+declare -A bus=([kinetra-tray]="$tray_bus")
 if [ "$peers" = 1 ]; then
   names+=(workrave rsibreak)
   command[workrave]=$(command -v workrave)
@@ -130,6 +144,7 @@ bench_launch() {
   shift 2
   env HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
+    DBUS_SESSION_BUS_ADDRESS="${bench_bus:-$DBUS_SESSION_BUS_ADDRESS}" \
     "$probe" launch "$out" 30 "$@" >>"$root/stdout.log" 2>>"$root/stderr.log" &
   bench_pid=$!
   e2e_track "$bench_pid"
@@ -170,7 +185,7 @@ for ((run = 0; run <= runs; run++)); do
     bench_home "$name-start"
     out=$root/map
     # shellcheck disable=SC2086  # the arguments are words
-    bench_launch "$root" "$out" ${command[$name]}
+    bench_bus=${bus[$name]:-} bench_launch "$root" "$out" ${command[$name]}
     pid=$bench_pid
     e2e_until 35 "$name's first window" test -s "$out" || e2e_fail "the probe gave no result for $name"
     read -r window ms <"$out"
@@ -273,7 +288,7 @@ declare -A wait_pid
 for name in "${names[@]}"; do
   bench_home "$name-wait"
   # shellcheck disable=SC2086
-  bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
+  bench_bus=${bus[$name]:-} bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
   wait_pid[$name]=$bench_pid
 done
 e2e_log "waiting: settling for $settle_seconds s"
@@ -287,6 +302,7 @@ done
 E2E_KINETRA=${wait_pid[kinetra]}
 main=$(e2e_find_main_window) || e2e_fail "found no main window of the waiting kinetra"
 e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is not minimised"
+grep -q '^item ' "$E2E_ROOT/snwatcher.log" || e2e_fail "kinetra-tray registered no status icon (see $E2E_ROOT/snwatcher.log)"
 e2e_log "waiting: measuring for $wait_seconds s"
 sleep "$wait_seconds"
 for name in "${names[@]}"; do
@@ -309,8 +325,9 @@ for name in "${names[@]}"; do bench_stop "${wait_pid[$name]}"; done
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
 row() {
+  # row_program=kinetra-tray row ...: the row of Kinetra with its status icon.
   local label=$1 key=$2 unit=$3 kind=${4:-} goal=${5:-} k m rel="" verdict="" peer cells=""
-  k=${result[kinetra.$key]:--} m=${result[minimal.$key]:--}
+  k=${result[${row_program:-kinetra}.$key]:--} m=${result[minimal.$key]:--}
   if [ "$unit" = MiB ]; then
     [ "$k" != - ] && k=$(mib "$k")
     [ "$m" != - ] && m=$(mib "$m")
@@ -352,6 +369,12 @@ row() {
   row "threads while waiting" threads ""
   row "resident memory while waiting" rss MiB within 8
   row "proportional memory while waiting" pss MiB within 8
+  row_program=kinetra-tray row "start-up, tray host there (median)" startup ms times 1.5
+  row_program=kinetra-tray row "wake-ups waiting, with tray icon" wakeups "/min" times 2
+  row_program=kinetra-tray row "CPU time waiting, with tray icon" cpu ms
+  row_program=kinetra-tray row "threads waiting, with tray icon" threads ""
+  row_program=kinetra-tray row "resident memory, with tray icon" rss MiB within 8
+  row_program=kinetra-tray row "proportional memory, with tray icon" pss MiB within 8
   row "resident memory, bundled break" bundled.rss MiB
   row "proportional memory, bundled break" bundled.pss MiB
   row "CPU playing bundled exercise" bundled.cpu "%" under 1

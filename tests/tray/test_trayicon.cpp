@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -248,6 +250,24 @@ private slots:
         tray->actStartAtLogin->trigger();
         QVERIFY(!QFile::exists(AutostartPath()));
         QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void aLogInEntryThatCannotBeWrittenIsShown()
+    {
+        make();
+        // A file where the autostart directory should be.
+        const QString dir = QFileInfo(AutostartPath()).absolutePath();
+        QVERIFY(QDir(dir).removeRecursively());
+        QVERIFY(QDir().mkpath(QFileInfo(dir).absolutePath()));
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        tray->actStartAtLogin->trigger();
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(m_messages.shown[0].text.contains(dir), qPrintable(m_messages.shown[0].text));
+        QVERIFY(!tray->actStartAtLogin->isChecked());
+        QVERIFY(QFile::remove(dir));
     }
 
     void everyItemHasAnAccessKeyAndNewOnesGoAboveExit()

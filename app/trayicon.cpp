@@ -34,7 +34,8 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     actStretchNow = addCommand(
         QStringLiteral("&Stretch Now"), [this] { stretchNow(); },
         [this] { return waiting() && nothingOpen(); });
-    actOptions = addCommand(QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
+    actOptions = addCommand(
+        QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
     actHelp = addCommand(
         QStringLiteral("&Help"), [this] { m_main.cmdHelp->click(); },
         [] { return QApplication::activeModalWidget() == nullptr; });

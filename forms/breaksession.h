@@ -57,7 +57,6 @@ signals:
     void stretchChanged();
 
 public:
-
     TimerControl *const tmrNext;
 
 private:

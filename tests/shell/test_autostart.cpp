@@ -139,9 +139,11 @@ private slots:
                                                           "-STARTUP\nHidden=true\n")
                                             << false;
         QTest::newRow("the session settings' switch off is off")
-            << QByteArray("[Desktop Entry]\nExec=kinetra -STARTUP\nX-GNOME-Autostart-enabled=false\n") << false;
+            << QByteArray("[Desktop Entry]\nExec=kinetra -STARTUP\nX-GNOME-Autostart-enabled=false\n")
+            << false;
         QTest::newRow("Hidden in another group counts for nothing")
-            << QByteArray("[Desktop Entry]\nExec=kinetra -STARTUP\n[Desktop Action x]\nHidden=true\n") << true;
+            << QByteArray("[Desktop Entry]\nExec=kinetra -STARTUP\n[Desktop Action x]\nHidden=true\n")
+            << true;
     }
 
     void anEntrySwitchedOffInsideReadsAsOff()
@@ -173,11 +175,14 @@ private slots:
         QTest::newRow("an installed program as it is") << "/usr/bin/kinetra"
                                                        << "/usr/bin/kinetra -STARTUP";
         QTest::newRow("a build tree path with spaces is quoted")
-            << "/home/ann/my builds/kinetra" << "\"/home/ann/my builds/kinetra\" -STARTUP";
+            << "/home/ann/my builds/kinetra"
+            << "\"/home/ann/my builds/kinetra\" -STARTUP";
         QTest::newRow("quotes, dollars and backquotes are escaped inside the quotes")
-            << "/tmp/a\"b$c`d/kinetra" << "\"/tmp/a\\\\\"b\\\\$c\\\\`d/kinetra\" -STARTUP";
+            << "/tmp/a\"b$c`d/kinetra"
+            << "\"/tmp/a\\\\\"b\\\\$c\\\\`d/kinetra\" -STARTUP";
         QTest::newRow("a backslash is escaped by the quoting and again as a string")
-            << "/tmp/back\\slash/kinetra" << "\"/tmp/back\\\\\\\\slash/kinetra\" -STARTUP";
+            << "/tmp/back\\slash/kinetra"
+            << "\"/tmp/back\\\\\\\\slash/kinetra\" -STARTUP";
         QTest::newRow("a percent sign is doubled") << "/tmp/100%/kinetra"
                                                    << "/tmp/100%%/kinetra -STARTUP";
     }

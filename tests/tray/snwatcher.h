@@ -55,7 +55,8 @@ public slots:
     void RegisterStatusNotifierItem(const QString &serviceOrPath)
     {
         // An item may name itself by its path alone; then its bus name is the sender's.
-        const QString item = serviceOrPath.startsWith(u'/') ? message().service() + serviceOrPath : serviceOrPath;
+        const QString item =
+            serviceOrPath.startsWith(u'/') ? message().service() + serviceOrPath : serviceOrPath;
         if (m_items.contains(item))
             return;
         m_items << item;

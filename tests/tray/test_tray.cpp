@@ -86,7 +86,8 @@ private:
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {})
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(m_watcher->firstItemService(), path, interface, method);
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(m_watcher->firstItemService(), path, interface, method);
         message.setArguments(arguments);
         QDBusPendingCallWatcher pending(m_panel->asyncCall(message, 10000));
         [&] { QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000); }();
@@ -101,7 +102,8 @@ private:
         if (reply.type() != QDBusMessage::ReplyMessage)
             return QStringLiteral("<error %1>").arg(reply.errorMessage());
         // (sa(iiay)ss): icon name, icon pixmaps, title, text.
-        const QDBusArgument tip = reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+        const QDBusArgument tip =
+            reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
         QString iconName, title, text;
         tip.beginStructure();
         tip >> iconName;
@@ -123,8 +125,8 @@ private:
     QVector<MenuItem> openMenu()
     {
         call(QStringLiteral("/MenuBar"), MenuInterface, QStringLiteral("AboutToShow"), {0});
-        const QDBusMessage reply = call(QStringLiteral("/MenuBar"), MenuInterface, QStringLiteral("GetLayout"),
-                                        {0, -1, QStringList()});
+        const QDBusMessage reply = call(QStringLiteral("/MenuBar"), MenuInterface,
+                                        QStringLiteral("GetLayout"), {0, -1, QStringList()});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
             return {};
         return readLayout(reply.arguments().at(1).value<QDBusArgument>());
@@ -187,7 +189,8 @@ private:
 
     QString autostartEntry() const
     {
-        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("autostart/kinetra.desktop"));
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+            .filePath(QStringLiteral("autostart/kinetra.desktop"));
     }
 
 private slots:
@@ -199,24 +202,26 @@ private slots:
         const QDir build(QStringLiteral(KINETRA_PROGRAM_DIR));
         const QDir program(m_root + QStringLiteral("/program copy"));
         QVERIFY(QDir().mkpath(program.path()));
-        QStringList files{QStringLiteral("kinetra"), QStringLiteral("libkinetra.so"), QStringLiteral("KINETRA.DAT"),
-                          QStringLiteral("KINETRA.HLP")};
-        files += build.entryList({QStringLiteral("KINTRA??.DAT"), QStringLiteral("SPLASH?.DAT")}, QDir::Files);
+        QStringList files{QStringLiteral("kinetra"), QStringLiteral("libkinetra.so"),
+                          QStringLiteral("KINETRA.DAT"), QStringLiteral("KINETRA.HLP")};
+        files +=
+            build.entryList({QStringLiteral("KINTRA??.DAT"), QStringLiteral("SPLASH?.DAT")}, QDir::Files);
         for (const QString &f : files)
             QVERIFY2(QFile::copy(build.filePath(f), program.filePath(f)), qPrintable(f));
         m_program = program.filePath(QStringLiteral("kinetra"));
 
         // Xvfb picks a free display and writes its number to the descriptor named.
-        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QVERIFY2(m_xvfb.waitForStarted(10000), "Xvfb is not installed (scripts/install-deps.sh)");
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
         m_display = u':' + QString::fromLatin1(m_xvfb.readLine().trimmed());
 
         m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1"),
                      QStringLiteral("--address=unix:dir=") + m_runtime.path()});
         QVERIFY2(m_bus.waitForStarted(10000), "dbus-daemon is not installed (scripts/install-deps.sh)");
         QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 20000);
@@ -268,7 +273,8 @@ private slots:
         const QTime at(m.captured(2).toInt(), m.captured(3).toInt());
         const QTime earliest = started.time().addSecs(30 * 60);
         const QTime latest = QTime::currentTime().addSecs(30 * 60);
-        QVERIFY2(at == QTime(earliest.hour(), earliest.minute()) || at == QTime(latest.hour(), latest.minute()),
+        QVERIFY2(at == QTime(earliest.hour(), earliest.minute()) ||
+                     at == QTime(latest.hour(), latest.minute()),
                  qPrintable(tip));
 
         // Every item has an access key; a break can be started from the menu.
@@ -338,8 +344,8 @@ private slots:
         // The diagnostic switch traces the minimise that begins the wait.
         startProgram(QStringLiteral("disabled:"), {QStringLiteral("-STARTUP"), QStringLiteral("-QWM")});
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT((errors += m_kinetra->readAllStandardError()).contains("minimized, next pop in"),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += m_kinetra->readAllStandardError()).contains("minimized, next pop in"), 20000);
         QVERIFY(m_kinetra->state() == QProcess::Running);
         QCOMPARE(m_watcher->registeredItems(), before);
         // No word about a missing bus or tray.

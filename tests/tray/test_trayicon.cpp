@@ -102,9 +102,12 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("expected");
         QTest::newRow("just minimised") << 0 << "Next stretch in 30 minutes (at 10:30)";
-        QTest::newRow("a part of a minute counts as a minute") << 61 << "Next stretch in 29 minutes (at 10:30)";
-        QTest::newRow("the last whole minute is singular") << 29 * 60 << "Next stretch in 1 minute (at 10:30)";
-        QTest::newRow("less than a minute left") << 29 * 60 + 30 << "Next stretch in less than a minute (at 10:30)";
+        QTest::newRow("a part of a minute counts as a minute")
+            << 61 << "Next stretch in 29 minutes (at 10:30)";
+        QTest::newRow("the last whole minute is singular")
+            << 29 * 60 << "Next stretch in 1 minute (at 10:30)";
+        QTest::newRow("less than a minute left")
+            << 29 * 60 + 30 << "Next stretch in less than a minute (at 10:30)";
     }
 
     void theToolTipCountsDownWithTheSchedulesTicks()

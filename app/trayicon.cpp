@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QTimer>
 #include <cmath>
 
@@ -100,6 +101,9 @@ bool TrayIcon::waiting() const
 
 QString TrayIcon::toolTipText() const
 {
+    // The prompt may be open over a window restored behind it.
+    if (ControlLoaded || m_main.schedule->promptOpen())
+        return QStringLiteral("Kinetra: time to stretch");
     if (!waiting()) {
         const int number = m_main.session->stretchNumber();
         if (number == 0)
@@ -109,18 +113,18 @@ QString TrayIcon::toolTipText() const
             .arg(std::max<int>(gSettings.NumStretches, 1))
             .arg(m_main.session->stretchTitle());
     }
-    if (ControlLoaded)
-        return QStringLiteral("Kinetra: time to stretch");
     if (m_main.schedule->minutesToBreak() <= 0)
         return QStringLiteral("No breaks: the interval is 0");
     const QDateTime due = m_main.schedule->nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;
-    const qint64 seconds = m_services.clock->now().secsTo(due);
+    const QDateTime now = m_services.clock->now();
+    const qint64 seconds = now.secsTo(due);
     QString format = QLocale().timeFormat(QLocale::ShortFormat);
     if (format.contains(u's'))
         format = QStringLiteral("HH:mm");
-    const QString at = QLocale().toString(due.time(), format);
+    // In the zone of the clock the user reads.
+    const QString at = QLocale().toString(due.toTimeZone(now.timeZone()).time(), format);
     if (seconds < 60)
         return QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;

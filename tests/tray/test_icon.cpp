@@ -24,9 +24,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
-class TestTrayIcon : public QObject
+class TestIcon : public QObject
 {
     Q_OBJECT
 
@@ -131,6 +132,32 @@ private slots:
         QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
         popTick();
         QCOMPARE(tip(), QStringLiteral("Next stretch in 20 minutes (at 10:30)"));
+    }
+
+    void theTimeIsTheClocksOwn_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a zone half an hour off UTC")
+            << QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone("Asia/Kolkata"))
+            << "Next stretch in 30 minutes (at 10:30)";
+        QTest::newRow("a wait across the spring change ends an hour later on the clock")
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 50), QTimeZone("Europe/Berlin"))
+            << "Next stretch in 30 minutes (at 03:20)";
+        QTest::newRow("a wait across the autumn change ends an hour earlier on the clock")
+            // 02:50 summer time, the first of the two 02:50s.
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 50), Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin"))
+            << "Next stretch in 30 minutes (at 02:20)";
+    }
+
+    void theTimeIsTheClocksOwn()
+    {
+        QFETCH(QDateTime, start);
+        QVERIFY(start.isValid());
+        m_clock.set(start);
+        make();
+        waitMinimised();
+        QTEST(tip(), "expected");
     }
 
     void theTimeIsGivenInTheUsersLocale()
@@ -323,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTrayIcon)
-#include "test_trayicon.moc"
+QTEST_MAIN(TestIcon)
+#include "test_icon.moc"

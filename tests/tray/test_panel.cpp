@@ -65,7 +65,7 @@ QVector<MenuItem> readLayout(const QDBusArgument &layout)
 
 } // namespace
 
-class TestTray : public QObject
+class TestPanel : public QObject
 {
     Q_OBJECT
 
@@ -354,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTray)
-#include "test_tray.moc"
+QTEST_GUILESS_MAIN(TestPanel)
+#include "test_panel.moc"

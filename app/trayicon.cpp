@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTimeZone>
 #include <QTimer>
-#include <cmath>
+#include <algorithm>
 
 TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     : QObject(parent), m_main(main), m_services(services)

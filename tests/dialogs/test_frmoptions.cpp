@@ -270,7 +270,8 @@ void TestFrmOptions::startAtLogInSitsBelowTheOthers()
     QVERIFY(box->isVisible() || !form.isVisible());
     for (QWidget *other : form.findChildren<QWidget *>()) {
         // Beside it, to the right, only the other control of its row.
-        if (other == box || other == form.cmdStatistics || other->parentWidget() != &form || other->isHidden())
+        if (other == box || other == form.cmdStatistics || other->parentWidget() != &form ||
+            other->isHidden())
             continue;
         QVERIFY2(box->geometry().top() >= other->geometry().bottom(), qPrintable(other->objectName()));
     }
@@ -279,14 +280,14 @@ void TestFrmOptions::startAtLogInSitsBelowTheOthers()
     QCOMPARE(form.Frame3D1->geometry(), TwipsRect(120, 120, 4215, 2715));
     QCOMPARE(form.cmdOK->geometry(), TwipsRect(4500, 2340, 1365, 495));
     // Its access key is its own: no other control of the dialog takes Alt+L.
-    for (const QString &caption : {form.Label1->text(), form.Label2->text(), form.cmdOK->text(),
-                                   form.cmdCancel->text(), form.cmdStatistics->text(), form.chkSound->caption(),
-                                   form.chkWarningSound->caption()})
+    for (const QString &caption :
+         {form.Label1->text(), form.Label2->text(), form.cmdOK->text(), form.cmdCancel->text(),
+          form.cmdStatistics->text(), form.chkSound->caption(), form.chkWarningSound->caption()})
         QVERIFY2(!caption.contains(QStringLiteral("&l"), Qt::CaseInsensitive), qPrintable(caption));
     // The others keep their order; the new box comes last.
-    const QList<QWidget *> chain{form.txtInterval,     form.txtNumStretch, form.chkSound, form.chkWarning,
-                                 form.chkWarningSound, form.cmdCancel,     form.cmdOK,    form.cmdStatistics,
-                                 box};
+    const QList<QWidget *> chain{form.txtInterval, form.txtNumStretch,   form.chkSound,
+                                 form.chkWarning,  form.chkWarningSound, form.cmdCancel,
+                                 form.cmdOK,       form.cmdStatistics,   box};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *next = chain[i]->nextInFocusChain();
         while (next != chain[i + 1] && !chain.contains(next) && next != chain[i])
@@ -345,8 +346,8 @@ void TestFrmOptions::startAtLogInTakesEffectOnOk()
     if (AutostartEnabled() && !entryBefore) {
         QFile entry(AutostartPath());
         QVERIFY(entry.open(QIODevice::ReadOnly));
-        const QByteArray exec = "Exec=" + DesktopExecArgument(QCoreApplication::applicationFilePath()).toUtf8() +
-                                " -STARTUP\n";
+        const QByteArray exec =
+            "Exec=" + DesktopExecArgument(QCoreApplication::applicationFilePath()).toUtf8() + " -STARTUP\n";
         QVERIFY2(entry.readAll().contains(exec), exec.constData());
     }
     // The box is no settings record field: the settings file stays as it was.

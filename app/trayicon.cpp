@@ -3,6 +3,7 @@
 #include "forms/formparts.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
+#include "forms/statisticswindow.h"
 #include "shell/autostart.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -37,6 +38,9 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
         [this] { return waiting() && nothingOpen(); });
     actOptions = addCommand(
         QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
+    actStatistics = addCommand(
+        QStringLiteral("S&tatistics\u2026"), [this] { ShowStatistics(m_services); },
+        [] { return QApplication::activeModalWidget() == nullptr; });
     actHelp = addCommand(
         QStringLiteral("&Help"), [this] { m_main.cmdHelp->click(); },
         [] { return QApplication::activeModalWidget() == nullptr; });

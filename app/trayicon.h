@@ -35,6 +35,7 @@ public:
 
     QAction *actStretchNow;
     QAction *actOptions;
+    QAction *actStatistics;
     QAction *actHelp;
     QAction *actStartAtLogin;
     QAction *actExit;

@@ -263,6 +263,31 @@ private slots:
         QVERIFY(!w->tmrNext->isEnabled());
     }
 
+    void statisticsOpenOnceFromTheMenu()
+    {
+        make();
+        waitMinimised();
+        const auto openWindows = [] {
+            int n = 0;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                n += t->objectName() == QLatin1String("StatisticsWindow") && t->isVisible();
+            return n;
+        };
+        QVERIFY(tray->actStatistics->isEnabled());
+        tray->actStatistics->trigger();
+        QCOMPARE(openWindows(), 1);
+        // Chosen again, the open window comes to the front; no second one.
+        tray->actStatistics->trigger();
+        QCOMPARE(openWindows(), 1);
+        // The waiting program stays waiting.
+        QCOMPARE(w->WindowStateCode(), 1);
+        QVERIFY(w->tmrPop->isEnabled());
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("StatisticsWindow"))
+                t->close();
+        QTRY_COMPARE(openWindows(), 0);
+    }
+
     void startAtLogInIsTheFilesState()
     {
         make();
@@ -306,15 +331,15 @@ private slots:
         bool ran = false;
         bool allowed = false;
         QAction *added = tray->addCommand(
-            QStringLiteral("S&tatistics"), [&] { ran = true; }, [&] { return allowed; });
+            QStringLiteral("&Added"), [&] { ran = true; }, [&] { return allowed; });
         tray->refresh();
         QStringList texts;
         for (QAction *a : tray->menu()->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Options\u2026"),
-                                     QStringLiteral("&Help"), QStringLiteral("Start at &Log-in"),
-                                     QStringLiteral("S&tatistics"), QStringLiteral("-"),
-                                     QStringLiteral("E&xit Kinetra")}));
+                                     QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
+                                     QStringLiteral("Start at &Log-in"), QStringLiteral("&Added"),
+                                     QStringLiteral("-"), QStringLiteral("E&xit Kinetra")}));
         QVERIFY(!added->isEnabled());
         added->setEnabled(true);
         added->trigger();

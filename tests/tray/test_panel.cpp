@@ -284,8 +284,8 @@ private slots:
             if (!i.separator)
                 labels << i.label;
         QCOMPARE(labels, (QStringList{QStringLiteral("_Stretch Now"), QStringLiteral("_Options\u2026"),
-                                      QStringLiteral("_Help"), QStringLiteral("Start at _Log-in"),
-                                      QStringLiteral("E_xit Kinetra")}));
+                                      QStringLiteral("S_tatistics\u2026"), QStringLiteral("_Help"),
+                                      QStringLiteral("Start at _Log-in"), QStringLiteral("E_xit Kinetra")}));
         QVERIFY(item(menu, QStringLiteral("_Stretch Now")).enabled);
         QVERIFY(item(menu, QStringLiteral("Start at _Log-in")).checkable);
         QVERIFY(!item(menu, QStringLiteral("Start at _Log-in")).checked);

@@ -2,6 +2,7 @@
 
 #include "content/animation.h"
 #include "content/catalogue.h"
+#include "shell/desktopsettings.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 
@@ -22,6 +23,7 @@ void ResetProgramState()
     UserDataDir.clear();
     ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
     gSettings = SettingsRecord();
+    gDesktop = DesktopSettings();
     DataRecords.fill(QString());
     ClearStretches();
     LoadedStretch = 0;

@@ -1,6 +1,7 @@
 #include "forms/schedule.h"
 
 #include "content/answerlog.h"
+#include "shell/desktopsettings.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/numbers.h"
@@ -12,11 +13,19 @@ constexpr int FocusRestoreInterval = 100;
 }
 
 BreakSchedule::BreakSchedule(IScheduleHost &host, const Services &services, QObject *parent)
-    : QObject(parent), tmrPop(new TimerControl(this)), m_host(host), m_services(services)
+    : QObject(parent), tmrPop(new TimerControl(this)), m_typingRecheck(new TimerControl(this)), m_host(host),
+      m_services(services)
 {
     tmrPop->setObjectName(QStringLiteral("tmrPop"));
     tmrPop->setInterval(5000);
     connect(tmrPop, &TimerControl::tick, this, &BreakSchedule::Tick);
+    m_typingRecheck->setObjectName(QStringLiteral("typingRecheck"));
+    connect(m_typingRecheck, &TimerControl::tick, this, [this] {
+        m_typingRecheck->setEnabled(false);
+        // Only as a tmrPop tick would come: minimised, waiting, no prompt open.
+        if (tmrPop->isEnabled() && !m_promptOpen && m_holding)
+            Tick();
+    });
 }
 
 void BreakSchedule::TakeTimeBase()
@@ -45,6 +54,7 @@ void BreakSchedule::Resize(int windowState)
             m_host.promptToFront();
         return;
     }
+    EndHold();
     if (windowState == 1) {
         m_host.endSessionForMinimise();
         TakeTimeBase();
@@ -94,13 +104,71 @@ void BreakSchedule::Tick()
         if (now.toSecsSinceEpoch() < BaseTime)
             TakeTimeBase(now);
         const bool due = IsTimeUp(now, BaseTime, int32_t(MinutesToBreak) * 60);
-        if (due || DebugMode)
+        if ((due || DebugMode) && !HoldPrompt(now))
             RaisePrompt();
     }
 }
 
+bool BreakSchedule::HoldPrompt(const QDateTime &now)
+{
+    const qint64 t = now.toMSecsSinceEpoch();
+    if (!m_holding || t < m_dueSince) {
+        m_holding = true;
+        m_dueSince = t;
+        m_nextBusyCheck = t;
+        m_typingSince = -1;
+    }
+    // Do not disturb: the sources are asked once a minute at most (at every tick in
+    // diagnostic mode), and never past the cap.
+    const qint64 capMs = qint64(gDesktop.DoNotDisturbMaxMinutes) * 60000;
+    if (gDesktop.DoNotDisturb && m_services.busy && t - m_dueSince < capMs) {
+        if (t >= m_nextBusyCheck) {
+            SetWaitReason(m_services.busy->busyReason());
+            m_nextBusyCheck = DebugMode ? t : t + BusyRecheckMs;
+        }
+        if (!m_waitReason.isEmpty())
+            return true;
+    } else {
+        SetWaitReason(QString());
+    }
+    // Typing: the prompt would take the keys meant for the user's own window.
+    if (m_services.idle) {
+        const qint64 idle = m_services.idle->idleMilliseconds();
+        if (idle >= 0 && idle < TypingPauseMs) {
+            if (m_typingSince < 0 || t < m_typingSince)
+                m_typingSince = t;
+            if (t - m_typingSince < TypingWaitMaxMs) {
+                Trace(QStringLiteral("tmrpop: typing, prompt waits"));
+                m_typingRecheck->setInterval(int(TypingPauseMs - idle) + 50);
+                m_typingRecheck->setEnabled(true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void BreakSchedule::EndHold()
+{
+    m_holding = false;
+    m_typingSince = -1;
+    m_typingRecheck->setEnabled(false);
+    SetWaitReason(QString());
+}
+
+void BreakSchedule::SetWaitReason(const QString &reason)
+{
+    if (reason == m_waitReason)
+        return;
+    m_waitReason = reason;
+    if (!reason.isEmpty())
+        Trace(QStringLiteral("tmrpop: break waits: ") + reason);
+    emit waitReasonChanged(reason);
+}
+
 void BreakSchedule::RaisePrompt()
 {
+    EndHold();
     tmrPop->setEnabled(false);
     PromptChoice = 0;
     PrevActiveWindow = m_services.desktop->activeWindow();

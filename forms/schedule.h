@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QString>
 #include <cstdint>
 
 // What the schedule needs of the main window.
@@ -52,23 +53,43 @@ public:
     // this moment), in UTC; invalid while no break is pending (a session, the prompt,
     // Interval 0).
     QDateTime nextBreakDue() const;
+    // Why a due prompt is held back ("camera in use"); empty when it is not.
+    QString waitReason() const { return m_waitReason; }
+
+    // The pause in input a due prompt waits for while the user types, and how long at most.
+    static constexpr qint64 TypingPauseMs = 2000;
+    static constexpr qint64 TypingWaitMaxMs = 30000;
+    static constexpr qint64 BusyRecheckMs = 60000;
 
 signals:
     // The window was minimised or restored, the prompt was raised or answered.
     void stateChanged();
+    void waitReasonChanged(const QString &reason);
 
 public:
     TimerControl *const tmrPop;
 
 private:
     void RaisePrompt();
+    // Between "due" and the prompt: true while do-not-disturb or the user's typing holds it back.
+    bool HoldPrompt(const QDateTime &now);
+    void EndHold();
+    void SetWaitReason(const QString &reason);
     void TakeTimeBase();
     void TakeTimeBase(const QDateTime &now);
 
+    // A one-off tick at the end of the expected typing pause, so that the prompt need
+    // not wait for the next tmrPop tick.
+    TimerControl *const m_typingRecheck;
     IScheduleHost &m_host;
     Services m_services;
     int16_t MinutesToBreak = 0;
     int16_t LastWindowState = 0; // 0 normal, 1 minimised, 2 maximised
     int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
     bool m_promptOpen = false;
+    bool m_holding = false;
+    qint64 m_dueSince = 0;      // ms since the epoch, when the held prompt came due
+    qint64 m_nextBusyCheck = 0; // ms since the epoch
+    qint64 m_typingSince = -1;  // ms since the epoch, -1 while no typing wait runs
+    QString m_waitReason;
 };

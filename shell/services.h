@@ -60,6 +60,21 @@ public:
     virtual void show(const QString &text, MessageIcon icon) = 0;
 };
 
+class IIdleTime
+{ // how long the user has touched neither keyboard nor mouse
+public:
+    virtual ~IIdleTime() = default;
+    virtual qint64 idleMilliseconds() const = 0;   // -1 when the desktop cannot tell
+    virtual QString unavailableReason() const = 0; // empty when available
+};
+
+class IBusy
+{ // asked only when a prompt is due
+public:
+    virtual ~IBusy() = default;
+    virtual QString busyReason() const = 0; // empty when not busy, else e.g. "camera in use"
+};
+
 class SystemClock final : public IClock
 {
 public:
@@ -74,6 +89,9 @@ struct Services
     IDesktop *desktop = nullptr;
     IDisplay *display = nullptr;
     IMessages *messages = nullptr;
+    // Null: unavailable, not busy.
+    IIdleTime *idle = nullptr;
+    IBusy *busy = nullptr;
 };
 
 // Of one reading of the clock: the local day number and the local time of day in

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // Gives its time in the time zone of the QDateTime it was set to (local time by
 // default; QDateTime(date, time, QTimeZone("Europe/Berlin")) crosses that zone's
@@ -91,4 +92,27 @@ public:
             t << m.text;
         return t;
     }
+};
+
+// A busy source whose answer the test gives, counting how often it was asked.
+class FakeBusy final : public IBusy
+{
+public:
+    std::function<QString()> answer;
+    mutable int asks = 0;
+    QString busyReason() const override
+    {
+        ++asks;
+        return answer ? answer() : QString();
+    }
+};
+
+// Idle time as the test gives it; -1 by default (the desktop cannot tell).
+class FakeIdleTime final : public IIdleTime
+{
+public:
+    std::function<qint64()> idle;
+    QString reason;
+    qint64 idleMilliseconds() const override { return idle ? idle() : -1; }
+    QString unavailableReason() const override { return reason; }
 };

@@ -7,6 +7,7 @@
 #include "shell/routines.h"
 #include "shell/timercontrol.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,11 +32,16 @@ constexpr ButtonPlace Buttons[] = {
 
 } // namespace
 
-frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent)
+frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent, MonotonicClock clock)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_desktop(desktop), m_tmrNext(tmrNext)
+      m_desktop(desktop), m_tmrNext(tmrNext), m_clock(std::move(clock))
 {
+    if (!m_clock) {
+        QElapsedTimer steady;
+        steady.start();
+        m_clock = [steady] { return steady.elapsed(); };
+    }
     setObjectName(QStringLiteral("frmControl"));
     setWindowTitle(QStringLiteral("Kinetra Control"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
@@ -115,14 +121,24 @@ void frmControl::changeEvent(QEvent *event)
         Activate();
 }
 
+bool frmControl::takesKeys() const
+{
+    return m_shownAtMs >= 0 && m_clock() - m_shownAtMs >= KeyGraceMs;
+}
+
 void frmControl::showEvent(QShowEvent *event)
 {
+    if (m_shownAtMs < 0)
+        m_shownAtMs = m_clock();
     QDialog::showEvent(event);
     Activate();
 }
 
 bool frmControl::eventFilter(QObject *watched, QEvent *event)
 {
+    // An access key reaches its button as a shortcut, before any key press.
+    if (event->type() == QEvent::Shortcut && !takesKeys())
+        return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -131,6 +147,8 @@ bool frmControl::eventFilter(QObject *watched, QEvent *event)
     QWidget *target = focusWidget() ? focusWidget() : this;
     if (press && watched == target)
         Trace(QStringLiteral("keycode = "), key->key());
+    if (!takesKeys())
+        return true;
     // The space bar would press the focused button; someone typing elsewhere when the
     // prompt pushes itself to the front must not answer it by accident.
     if (key->key() == Qt::Key_Space)

@@ -5,6 +5,7 @@
 #include "shell/services.h"
 
 #include <QDialog>
+#include <functional>
 #include <map>
 
 class QLabel;
@@ -18,9 +19,16 @@ class frmControl : public QDialog
 public:
     static constexpr int UnloadIntervalMs = 60000;
     static constexpr int16_t NoAnswer = 7;
+    // For this long after it is shown the prompt takes no keys: they were typed for
+    // the window the user was working in.
+    static constexpr qint64 KeyGraceMs = 1000;
+
+    // A monotonic reading in milliseconds; the steady clock unless a test gives its own.
+    using MonotonicClock = std::function<qint64()>;
 
     // tmrNext is the main window's pacing timer, switched off whenever the prompt is activated.
-    frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent = nullptr);
+    frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent = nullptr,
+               MonotonicClock clock = MonotonicClock());
     ~frmControl() override;
 
     QLabel *Image1;
@@ -32,6 +40,9 @@ public:
     void Activate();
 
     void done(int result) override;
+
+    // False until KeyGraceMs after the prompt was shown.
+    bool takesKeys() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -45,4 +56,6 @@ private:
     IDesktop &m_desktop;
     TimerControl *m_tmrNext;
     bool m_loaded = false;
+    MonotonicClock m_clock;
+    qint64 m_shownAtMs = -1;
 };

@@ -32,11 +32,18 @@ private slots:
     void closingOtherwiseLeavesNoChoice();
     void tracesOnlyInDiagnosticMode_data();
     void tracesOnlyInDiagnosticMode();
+    void keysOfTheFirstSecondAreIgnored_data();
+    void keysOfTheFirstSecondAreIgnored();
 
 private:
     DialogFixture m_fixture;
     FakeDesktop m_desktop;
     std::unique_ptr<TimerControl> m_tmrNext;
+    qint64 m_nowMs = 0; // the prompt's monotonic clock
+    frmControl::MonotonicClock clock()
+    {
+        return [this] { return m_nowMs; };
+    }
 
     // Shows the prompt modally, runs answer on it, and returns PromptChoice.
     int16_t run(const std::function<void(frmControl *)> &answer);
@@ -49,6 +56,7 @@ void TestFrmControl::init()
     m_tmrNext = std::make_unique<TimerControl>();
     m_tmrNext->setInterval(250);
     m_tmrNext->setEnabled(true);
+    m_nowMs = 500000;
 }
 
 void TestFrmControl::cleanup()
@@ -60,8 +68,12 @@ void TestFrmControl::cleanup()
 int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
 {
     PromptChoice = 0;
-    frmControl prompt(m_desktop, m_tmrNext.get());
-    const ModalAnswer given = answerModal<frmControl>(answer);
+    frmControl prompt(m_desktop, m_tmrNext.get(), nullptr, clock());
+    // Answered once the prompt takes keys.
+    const ModalAnswer given = answerModal<frmControl>([this, answer](frmControl *p) {
+        m_nowMs += frmControl::KeyGraceMs;
+        answer(p);
+    });
     prompt.exec();
     [&] { QVERIFY(given.answered()); }();
     return PromptChoice;
@@ -272,6 +284,58 @@ void TestFrmControl::tracesOnlyInDiagnosticMode()
     // The foreground call's result is the window that was active before it.
     QVERIFY(traces.contains(QStringLiteral("control form_activate: rv =  %1").arg(0x2c00005)));
     QCOMPARE(traces.count(QStringLiteral("keycode =  %1").arg(int(Qt::Key_Tab))), 1);
+}
+
+void TestFrmControl::keysOfTheFirstSecondAreIgnored_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected"); // the choice of the same key after the first second
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Alt+C, the access key of cancel") << int(Qt::Key_C) << int(Qt::AltModifier) << 6;
+    QTest::newRow("Alt+5, the access key of five minutes") << int(Qt::Key_5) << int(Qt::AltModifier) << 4;
+    QTest::newRow("a letter, then Enter") << int(Qt::Key_B) << int(Qt::NoModifier) << -1;
+    QTest::newRow("Tab, then Enter: the focus has not moved") << int(Qt::Key_Tab) << int(Qt::NoModifier) << -6;
+}
+
+// A negative expected choice: the key itself answers nothing even later; Enter after it
+// chooses the minus of that.
+void TestFrmControl::keysOfTheFirstSecondAreIgnored()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    PromptChoice = 0;
+    const qint64 opened = m_nowMs;
+    frmControl prompt(m_desktop, m_tmrNext.get(), nullptr, clock());
+    QVERIFY(!prompt.takesKeys());
+    const ModalAnswer given = answerModal<frmControl>([&](frmControl *p) {
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        const auto press = [&] {
+            QTest::keyClick(p->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyClick(p->focusWidget(), Qt::Key_Return);
+        };
+        for (const qint64 at : {qint64(0), qint64(500), frmControl::KeyGraceMs - 1}) {
+            m_nowMs = opened + at;
+            QVERIFY(!p->takesKeys());
+            press();
+            QVERIFY2(p->isVisible(), qPrintable(QStringLiteral("answered %1 ms after showing").arg(at)));
+            QCOMPARE(PromptChoice, 0);
+            QCOMPARE(p->focusWidget()->objectName(), QStringLiteral("cmdDelay_1"));
+        }
+        m_nowMs = opened + frmControl::KeyGraceMs;
+        QVERIFY(p->takesKeys());
+        if (expected > 0)
+            QTest::keyClick(p->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            press();
+        QTRY_VERIFY(!p->isVisible());
+    });
+    prompt.exec();
+    QVERIFY(given.answered());
+    QCOMPARE(int(PromptChoice), qAbs(expected));
+    QVERIFY(!ControlLoaded);
 }
 
 void TestFrmControl::pictures()

@@ -200,6 +200,8 @@ e2e_wait_window() {
     sleep 0.1
   done
   printf -v "$var" '%s' "$id"
+  # The break prompt takes no keys for its first second: they were meant for another window.
+  if [ "$title" = "Kinetra Control" ]; then sleep 1.2; fi
 }
 
 # e2e_wait_gone ID SECONDS WHAT: waits until a window is no longer visible.

@@ -10,6 +10,8 @@ packages=(
   qt6-image-formats-plugins libgif-dev
   # sound (desktop event sounds, sound card count) and the X11 desktop service
   libcanberra-dev libasound2-dev sound-theme-freedesktop libxcb1-dev
+  # a microphone in use holds a due prompt back (libpulse, opened when asked)
+  libpulse-dev
   # fonts the forms ask for (Arial, Times New Roman metrics)
   fonts-liberation2
   # time zones: the tests cross real daylight-saving and time-zone changes
@@ -18,6 +20,8 @@ packages=(
   xvfb xauth xdotool jwm imagemagick x11-utils
   # the status icon's tests: a private session bus
   dbus-daemon
+  # a fullscreen window of the user's for the do-not-disturb test
+  xterm wmctrl
   # fuzzing and sanitizer runtimes
   clang libclang-rt-14-dev
   # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack

@@ -1,5 +1,6 @@
 #include "shell/platform/platformservices.h"
 
+#include "shell/platform/busy.h"
 #include "shell/platform/x11.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ public:
 } // namespace
 
 PlatformServices::PlatformServices()
-    : m_sound(CreateDesktopSound()), m_desktop(CreateDesktop()), m_display(std::make_unique<ScreenDisplay>())
+    : m_sound(CreateDesktopSound()), m_desktop(CreateDesktop()), m_display(std::make_unique<ScreenDisplay>()),
+      m_busy(CreateDesktopBusy())
 {
 }
 
@@ -27,5 +29,7 @@ PlatformServices::~PlatformServices() = default;
 
 Services PlatformServices::services()
 {
-    return Services{&m_clock, m_sound.get(), m_desktop.get(), m_display.get()};
+    Services s{&m_clock, m_sound.get(), m_desktop.get(), m_display.get()};
+    s.busy = m_busy.get();
+    return s;
 }

@@ -21,6 +21,7 @@ private:
     std::unique_ptr<ISound> m_sound;
     std::unique_ptr<IDesktop> m_desktop;
     std::unique_ptr<IDisplay> m_display;
+    std::unique_ptr<IBusy> m_busy;
 };
 
 // System sound names as the sound theme names them ("SystemHand" is "dialog-error").

@@ -100,6 +100,29 @@ std::unique_ptr<IDesktop> CreateDesktop()
     return std::make_unique<NullDesktop>();
 }
 
+bool X11ActiveWindowFullscreen()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const WindowHandle active = X11Desktop(c).activeWindow();
+    if (active == 0)
+        return false;
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t fullscreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
+    auto cookie = xcb_get_property(c, 0, static_cast<xcb_window_t>(active), state, XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !found; ++i)
+            found = atoms[i] == fullscreen;
+    }
+    free(reply);
+    return found;
+}
+
 void X11Bell()
 {
     if (xcb_connection_t *c = connection()) {

@@ -126,8 +126,10 @@ bool BreakSchedule::HoldPrompt(const QDateTime &now)
             SetWaitReason(m_services.busy->busyReason());
             m_nextBusyCheck = DebugMode ? t : t + BusyRecheckMs;
         }
-        if (!m_waitReason.isEmpty())
+        if (!m_waitReason.isEmpty()) {
+            Trace(QStringLiteral("tmrpop: break waits: ") + m_waitReason);
             return true;
+        }
     } else {
         SetWaitReason(QString());
     }
@@ -161,8 +163,6 @@ void BreakSchedule::SetWaitReason(const QString &reason)
     if (reason == m_waitReason)
         return;
     m_waitReason = reason;
-    if (!reason.isEmpty())
-        Trace(QStringLiteral("tmrpop: break waits: ") + reason);
     emit waitReasonChanged(reason);
 }
 

@@ -21,7 +21,10 @@ e2e_until 5 "the xterm active" e2e_is_active "$term" || e2e_fail "expected the x
 
 e2e_start -STARTUP -QWM
 e2e_wait_main_window main 20
-e2e_until 5 "the xterm active" e2e_is_active "$term" || e2e_fail "expected the xterm still active"
+e2e_until 10 "the main window minimised" e2e_is_minimised "$main" || e2e_fail "expected kinetra minimised"
+# The minimise leaves the input focus to the window manager: the user clicks back into the xterm.
+e2e_activate "$term"
+e2e_until 5 "the xterm active" e2e_is_active "$term" || e2e_fail "expected the xterm active again"
 # About 15 s of typing, a key every 150 ms, Enter among them: longer than two ticks.
 text="the quick brown fox jumps over the lazy dog and then types on and on without a pause at all"
 e2e_log "typing into the xterm"

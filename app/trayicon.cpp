@@ -65,6 +65,7 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     // so the states are read from inside its modal loop.
     connect(m_main.schedule, &BreakSchedule::stateChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
     connect(m_main.session, &BreakSession::stretchChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
+    connect(m_main.schedule, &BreakSchedule::waitReasonChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
     // The minutes left move on with the schedule's own ticks; the icon adds no timer.
     connect(m_main.tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
     refresh();
@@ -119,6 +120,8 @@ QString TrayIcon::toolTipText() const
     }
     if (m_main.schedule->minutesToBreak() <= 0)
         return QStringLiteral("No breaks: the interval is 0");
+    if (const QString reason = m_main.schedule->waitReason(); !reason.isEmpty())
+        return QStringLiteral("Break waits: ") + reason;
     const QDateTime due = m_main.schedule->nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;

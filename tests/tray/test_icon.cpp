@@ -38,10 +38,17 @@ private:
     FakeDesktop m_desktop;
     FakeDisplay m_display;
     FakeMessages m_messages;
+    FakeBusy m_busy;
+    bool m_withBusy = false;
     frmMainMenu *w = nullptr;
     TrayIcon *tray = nullptr;
 
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
+    Services services()
+    {
+        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        s.busy = m_withBusy ? &m_busy : nullptr;
+        return s;
+    }
 
     void make()
     {
@@ -80,6 +87,8 @@ private slots:
         gSettings.Sound = FlagFalse;
         gSettings.WarningSound = FlagFalse;
         m_messages = FakeMessages();
+        m_busy = FakeBusy();
+        m_withBusy = false;
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
         QLocale::setDefault(QLocale::c());
     }
@@ -181,6 +190,30 @@ private slots:
         QCOMPARE(tip(), QStringLiteral("No breaks: the interval is 0"));
         popTick();
         QCOMPARE(tip(), QStringLiteral("No breaks: the interval is 0"));
+    }
+
+    void aHeldBreakSaysWhyItWaits()
+    {
+        QString reason = QStringLiteral("camera in use");
+        m_busy.answer = [&reason] { return reason; };
+        m_withBusy = true;
+        make();
+        waitMinimised();
+        m_clock.advanceSeconds(30 * 60 + 5);
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Break waits: camera in use"));
+        reason = QStringLiteral("microphone in use");
+        m_clock.advanceSeconds(30);
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Break waits: camera in use")); // asked again only after a minute
+        m_clock.advanceSeconds(30);
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Break waits: microphone in use"));
+        // Restored, the window ends the wait and its reason.
+        SetWindowState(w, Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        QVERIFY(!tip().startsWith(QStringLiteral("Break waits")));
+        m_busy.answer = nullptr;
     }
 
     void duringABreakItShowsWhichExerciseOfHowMany()

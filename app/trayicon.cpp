@@ -65,7 +65,8 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     // so the states are read from inside its modal loop.
     connect(m_main.schedule, &BreakSchedule::stateChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
     connect(m_main.session, &BreakSession::stretchChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
-    connect(m_main.schedule, &BreakSchedule::waitReasonChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
+    connect(m_main.schedule, &BreakSchedule::waitReasonChanged, this, &TrayIcon::refresh,
+            Qt::QueuedConnection);
     // The minutes left move on with the schedule's own ticks; the icon adds no timer.
     connect(m_main.tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
     refresh();

@@ -75,9 +75,9 @@ QString NotificationsInhibited::busyReason() const
     const QDBusMessage hasOwner = m_bus.call(owner, QDBus::Block, TimeoutMs);
     if (hasOwner.type() != QDBusMessage::ReplyMessage || hasOwner.arguments().value(0).toBool() != true)
         return QString();
-    QDBusMessage get = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        service, QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << service << QStringLiteral("Inhibited");
     get.setAutoStartService(false);
     const QDBusMessage reply = m_bus.call(get, QDBus::Block, TimeoutMs);
@@ -114,7 +114,10 @@ const Pulse &pulse()
         void *h = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!h)
             return l;
-        const auto get = [h](auto &f, const char *name) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name)); return f != nullptr; };
+        const auto get = [h](auto &f, const char *name) {
+            f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(h, name));
+            return f != nullptr;
+        };
         l.ok = get(l.mainloopNew, "pa_mainloop_new") && get(l.mainloopFree, "pa_mainloop_free") &&
                get(l.mainloopApi, "pa_mainloop_get_api") && get(l.prepare, "pa_mainloop_prepare") &&
                get(l.poll, "pa_mainloop_poll") && get(l.dispatch, "pa_mainloop_dispatch") &&
@@ -129,7 +132,8 @@ const Pulse &pulse()
 }
 
 // Runs the loop until done() or the deadline; the poll sleeps, it never spins.
-template <typename Done> bool runUntil(const Pulse &p, pa_mainloop *loop, const QElapsedTimer &clock, Done done)
+template <typename Done>
+bool runUntil(const Pulse &p, pa_mainloop *loop, const QElapsedTimer &clock, Done done)
 {
     while (!done()) {
         const qint64 left = MicrophoneInUse::TimeoutMs - clock.elapsed();

@@ -296,7 +296,8 @@ void TestFrmControl::keysOfTheFirstSecondAreIgnored_data()
     QTest::newRow("Alt+C, the access key of cancel") << int(Qt::Key_C) << int(Qt::AltModifier) << 6;
     QTest::newRow("Alt+5, the access key of five minutes") << int(Qt::Key_5) << int(Qt::AltModifier) << 4;
     QTest::newRow("a letter, then Enter") << int(Qt::Key_B) << int(Qt::NoModifier) << -1;
-    QTest::newRow("Tab, then Enter: the focus has not moved") << int(Qt::Key_Tab) << int(Qt::NoModifier) << -6;
+    QTest::newRow("Tab, then Enter: the focus has not moved")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << -6;
 }
 
 // A negative expected choice: the key itself answers nothing even later; Enter after it

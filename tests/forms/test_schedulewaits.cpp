@@ -185,7 +185,9 @@ private slots:
     {
         DebugMode = true;
         int busyTicks = 3;
-        m_busy.answer = [&busyTicks] { return busyTicks-- > 0 ? QStringLiteral("fullscreen window") : QString(); };
+        m_busy.answer = [&busyTicks] {
+            return busyTicks-- > 0 ? QStringLiteral("fullscreen window") : QString();
+        };
         make(true, false);
         m_clock.advanceSeconds(10);
         for (int i = 0; i < 3; ++i) {
@@ -214,7 +216,8 @@ private slots:
         QTest::newRow("input stopped 1 s before due: the next tick") << false << -1000 << false << 10;
         QTest::newRow("typing until 7 s after due: the next tick") << false << 7000 << false << 10;
         QTest::newRow("typing until 25 s after due: the tick at 30 s") << false << 25000 << false << 30;
-        QTest::newRow("typing for a minute: the prompt comes after 30 s whatever") << false << 60000 << false << 30;
+        QTest::newRow("typing for a minute: the prompt comes after 30 s whatever")
+            << false << 60000 << false << 30;
         QTest::newRow("busy for a minute, then typing on: the typing wait starts after the busy one")
             << false << 100000 << true << 90;
     }
@@ -229,7 +232,8 @@ private slots:
         if (!unknown)
             m_idle.idle = [this, last] { return qMax<qint64>(0, last.msecsTo(m_clock.peek())); };
         m_busy.answer = [this, busyFirst] {
-            return busyFirst && m_clock.peek() < Due.addSecs(60) ? QStringLiteral("camera in use") : QString();
+            return busyFirst && m_clock.peek() < Due.addSecs(60) ? QStringLiteral("camera in use")
+                                                                 : QString();
         };
         make(true, true);
         tickToPrompt(Due.addSecs(600));

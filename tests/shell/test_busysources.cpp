@@ -48,7 +48,8 @@ private slots:
             << QStringList{"/dev/null", "/dev/pts/3", "socket:[1234]"} << QString();
         QTest::newRow("a process holds /dev/video0 open")
             << QStringList{"/dev/null", "/dev/video0"} << QStringLiteral("camera in use");
-        QTest::newRow("/dev/video12 as well") << QStringList{"/dev/video12"} << QStringLiteral("camera in use");
+        QTest::newRow("/dev/video12 as well")
+            << QStringList{"/dev/video12"} << QStringLiteral("camera in use");
         QTest::newRow("a file named like a camera elsewhere is none")
             << QStringList{"/home/u/dev/video0", "/dev/videos/x"} << QString();
         QTest::newRow("a media device that is not a camera") << QStringList{"/dev/media0"} << QString();
@@ -132,7 +133,8 @@ private slots:
 
     void notificationsWithoutABusAreNotBusy()
     {
-        QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("none"));
+        QDBusConnection none =
+            QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("none"));
         QCOMPARE(NotificationsInhibited(none).busyReason(), QString());
     }
 

@@ -32,6 +32,64 @@ struct Parser
         return v;
     }
 };
+
+// "position = S", "hold S xN [sides=N] [move=S]" or "reps N pace=S [sides=N]".
+void parseRoutineLine(const Parser &parser, const QString &line, ExerciseSource &source)
+{
+    const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString kind = f.value(0).toLower();
+    auto count = [&](const QString &text, const QString &what) {
+        const double v = parser.number(text, what);
+        if (v != std::floor(v) || v < 1 || v > 100)
+            parser.fail(QStringLiteral("%1 is a whole number from 1 to 100").arg(what));
+        return int(v);
+    };
+    auto seconds = [&](const QString &text, const QString &what) {
+        const double v = parser.number(text, what);
+        if (v < 0 || v > 600)
+            parser.fail(QStringLiteral("%1 is 0 to 600 seconds").arg(what));
+        return v;
+    };
+    if (kind.startsWith(QLatin1String("position"))) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            parser.fail(QStringLiteral("expected \"position = SECONDS\""));
+        source.positionSeconds = seconds(line.mid(eq + 1), QStringLiteral("the position time"));
+        return;
+    }
+    RoutineStep step;
+    qsizetype i = 1;
+    if (kind == QLatin1String("hold")) {
+        step.kind = RoutineStep::Hold;
+        step.seconds = seconds(f.value(i++), QStringLiteral("the hold time"));
+        if (f.value(i).startsWith(u'x'))
+            step.count = count(f.value(i++).mid(1), QStringLiteral("the number of holds"));
+    } else if (kind == QLatin1String("reps")) {
+        step.kind = RoutineStep::Reps;
+        step.count = count(f.value(i++), QStringLiteral("the number of repetitions"));
+    } else {
+        parser.fail(QStringLiteral("a routine line is \"position = S\", \"hold S xN ...\" or \"reps N pace=S ...\""));
+    }
+    bool havePace = false;
+    for (; i < f.size(); ++i) {
+        const QString option = f[i].section(u'=', 0, 0).toLower();
+        const QString value = f[i].section(u'=', 1);
+        if (option == QLatin1String("sides"))
+            step.sides = count(value, QStringLiteral("sides"));
+        else if (option == QLatin1String("move") && step.kind == RoutineStep::Hold)
+            step.moveSeconds = seconds(value, QStringLiteral("the move time"));
+        else if (option == QLatin1String("pace") && step.kind == RoutineStep::Reps) {
+            step.seconds = seconds(value, QStringLiteral("the pace"));
+            havePace = true;
+        } else
+            parser.fail(QStringLiteral("unknown routine option \"%1\"").arg(f[i]));
+    }
+    if (step.kind == RoutineStep::Reps && (!havePace || step.seconds <= 0))
+        parser.fail(QStringLiteral("repetitions need a pace: \"pace=SECONDS\""));
+    if (step.kind == RoutineStep::Hold && step.seconds <= 0)
+        parser.fail(QStringLiteral("a hold lasts more than 0 seconds"));
+    source.routine.append(step);
+}
 } // namespace
 
 ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fileName)
@@ -76,7 +134,7 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
                 poses.insert(name, Pose());
                 poseOrder << name;
             } else if (section != QLatin1String("exercise") && section != QLatin1String("instructions") &&
-                       section != QLatin1String("sequence")) {
+                       section != QLatin1String("sequence") && section != QLatin1String("routine")) {
                 parser.fail(QStringLiteral("unknown section [%1]").arg(section));
             }
             continue;
@@ -93,6 +151,11 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
             if (move < 0 || hold < 0 || move > 60 || hold > 60)
                 parser.fail(QStringLiteral("move and hold times are 0 to 60 seconds"));
             steps.append({f[0].toLower(), move, hold, parser.lineNumber});
+            continue;
+        }
+
+        if (section == QLatin1String("routine")) {
+            parseRoutineLine(parser, line, source);
             continue;
         }
 
@@ -196,6 +259,14 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
     return source;
 }
 
+double ExerciseSource::routineSeconds() const
+{
+    double total = positionSeconds;
+    for (const RoutineStep &s : routine)
+        total += s.totalSeconds();
+    return total;
+}
+
 double ExerciseSource::loopSeconds() const
 {
     double total = 0;
@@ -226,9 +297,14 @@ Pose ExerciseSource::poseAt(double t) const
 QByteArray RenderAnimation(const ExerciseSource &source)
 {
     GifWriter gif(FrameSize, FrameSize, FigurePalette());
-    const int frames = std::max(2, int(std::lround(source.loopSeconds() * 100 / FrameDelayCs)));
-    const double step = source.loopSeconds() / frames;
-    for (int i = 0; i < frames; ++i)
-        gif.addFrame(renderFrame(source.scene, source.poseAt(i * step)), FrameDelayCs);
+    // The frames add up to the loop to the hundredth of a second, so that a loop
+    // that divides the showing time still does after many repetitions.
+    const int loopCs = int(std::lround(source.loopSeconds() * 100));
+    const int frames = std::max(2, loopCs / FrameDelayCs);
+    const double step = FrameDelayCs / 100.0;
+    for (int i = 0; i < frames; ++i) {
+        const int delay = i + 1 < frames ? FrameDelayCs : std::max(1, loopCs - (frames - 1) * FrameDelayCs);
+        gif.addFrame(renderFrame(source.scene, source.poseAt(i * step)), delay);
+    }
     return gif.encode();
 }

@@ -16,6 +16,23 @@ struct Keyframe
     double holdSeconds = 0; // then kept still
 };
 
+// One step of the routine the instructions ask for: holds (each with the time
+// to move into and out of it) or repetitions at a pace, on one side or both.
+struct RoutineStep
+{
+    enum Kind
+    {
+        Hold,
+        Reps
+    };
+    Kind kind = Hold;
+    double seconds = 0; // a hold's length, or one repetition's
+    int count = 1;
+    int sides = 1;
+    double moveSeconds = 0; // holds only
+    double totalSeconds() const { return count * sides * (seconds + moveSeconds); }
+};
+
 struct ExerciseSource
 {
     QString title;
@@ -24,6 +41,11 @@ struct ExerciseSource
     int playback = 100;
     Scene scene;
     QList<Keyframe> keyframes;
+    // What the instructions ask for, from the optional [routine] section.
+    double positionSeconds = 0;
+    QList<RoutineStep> routine;
+
+    double routineSeconds() const;
 
     // Throws KinetraError naming the file and line of the first fault.
     static ExerciseSource parse(const QByteArray &text, const QString &fileName);

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 struct Run
@@ -134,7 +135,7 @@ void TestKinetraPack::bundledExercise()
                                                           Qt::AlignLeft | Qt::TextWordWrap, instructions);
     QVERIFY2(needed.height() <= label.height(), qPrintable(QString::number(needed.height())));
     QCOMPARE(r.Playback, int16_t(100));
-    QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 45, qPrintable(QString::number(r.ShowSeconds)));
+    QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 60, qPrintable(QString::number(r.ShowSeconds)));
 
     // The animation as the program cuts it out: everything from the end of the head.
     const QByteArray animation = readFile(Stripped(r.FileName)).mid(AnimationPosition - 1);
@@ -154,7 +155,10 @@ void TestKinetraPack::bundledExercise()
     int loopMs = 0;
     while (!reader.read().isNull())
         loopMs += reader.nextImageDelay();
-    QVERIFY2(loopMs >= 3000 && loopMs <= 8000, qPrintable(QString::number(loopMs)));
+    // Whole loops fill the showing time, so an exercise never ends in the middle of a hold.
+    const int showMs = int(std::lround(r.ShowSeconds * 1000));
+    QVERIFY2(loopMs >= 3000 && loopMs <= showMs, qPrintable(QString::number(loopMs)));
+    QVERIFY2(showMs % loopMs == 0, qPrintable(QStringLiteral("%1 ms in %2 ms").arg(loopMs).arg(showMs)));
 }
 
 void TestKinetraPack::bundledRecordFile()

@@ -324,7 +324,7 @@ int sheet(const QStringList &args)
 
     constexpr int Thumb = 120, Gap = 4, Caption = 22, Columns = 2, Margin = 10;
     constexpr int CellWidth = 4 * (Thumb + Gap) + 16;
-    constexpr int CellHeight = Caption + Thumb + 14;
+    constexpr int CellHeight = Caption + Thumb + 22;
     const int rows = int((files.size() + Columns - 1) / Columns);
     QImage image(Margin * 2 + Columns * CellWidth, Margin * 2 + rows * CellHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -339,12 +339,24 @@ int sheet(const QStringList &args)
         const QByteArray bytes = readFile(dir.filePath(files[i]), QStringLiteral("exercise file"));
         const StretchRecord r = DecodeStretchHead(bytes);
         const Animation a = readAnimation(bytes.mid(HeadLength));
+        // The showing time and the figure's loop; red when whole loops do not fill
+        // the showing time, so that the next exercise would cut a loop short.
+        const int showMs = int(std::lround(double(r.ShowSeconds) * 1000));
+        const int loopMs = a.totalMs();
+        const bool whole = loopMs > 0 && showMs % loopMs == 0;
+        const QString timing = whole ? QStringLiteral("shown %1 s = %2 \u00d7 loop %3 s")
+                                           .arg(double(r.ShowSeconds))
+                                           .arg(showMs / loopMs)
+                                           .arg(loopMs / 1000.0, 0, 'f', 2)
+                                     : QStringLiteral("shown %1 s, loop %2 s does not fit")
+                                           .arg(double(r.ShowSeconds))
+                                           .arg(loopMs / 1000.0, 0, 'f', 2);
         p.setPen(Qt::black);
         p.drawText(QRect(x, y, CellWidth - 16, Caption), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1  %2  (%3 s, loop %4 s)")
-                       .arg(name.match(files[i]).captured(1), Stripped(r.Title))
-                       .arg(double(r.ShowSeconds))
-                       .arg(a.totalMs() / 1000.0, 0, 'f', 1));
+                   QStringLiteral("%1  %2").arg(name.match(files[i]).captured(1), Stripped(r.Title)));
+        p.setPen(whole ? QColor(70, 70, 70) : QColor(200, 0, 0));
+        p.drawText(QRect(x, y + Caption + Thumb, CellWidth - 16, CellHeight - Caption - Thumb),
+                   Qt::AlignLeft | Qt::AlignVCenter, timing);
         for (int k = 0; k < 4; ++k) {
             const QRect target(x + k * (Thumb + Gap), y + Caption, Thumb, Thumb);
             p.setPen(QColor(180, 180, 180));

@@ -201,8 +201,14 @@ private:
         if (!m_scene.scenery)
             return;
         p.rect(QRectF(-40, FloorY, FrameSize + 80, FrameSize - FloorY), Colours::Floor, 0);
-        if (!seated())
+        if (!seated()) {
+            // A desk edge to hold for balance, in reach of the near hand.
+            if (!front() && m_scene.desk) {
+                p.rect(QRectF(150, 124, 110, 8), Colours::Desk, 2);
+                p.capsule({214, 130}, {214, FloorY + 2}, 6, Colours::Desk);
+            }
             return;
+        }
         const double x = m_pelvis.x() - m_pose[Pose::HipX];
         if (front()) {
             p.rect(QRectF(x - 30, SeatY - 64, 60, 62), Colours::Chair, 9);
@@ -256,9 +262,11 @@ private:
                    Colours::Pupil);
         };
         if (front()) {
-            const double shift = q[Pose::Turn] * 6;
-            eye(m_head + right * (-5.5 + shift) + up * 1.5);
-            eye(m_head + right * (5.5 + shift) + up * 1.5);
+            // A turned head shows its face to one side, the eyes closer together.
+            const double shift = q[Pose::Turn] * 8;
+            const double apart = 5.5 * (1 - 0.35 * std::abs(q[Pose::Turn]));
+            eye(m_head + right * (-apart + shift) + up * 1.5);
+            eye(m_head + right * (apart + shift) + up * 1.5);
         } else {
             eye(m_head + right * 7 + up * 1.5);
         }
@@ -363,10 +371,12 @@ void paintScene(QPainter &painter, const Scene &scene, const Pose &pose)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The figure a little larger than its proportions, standing on the same floor line.
+    // The figure a little larger than its proportions, standing on the same floor line;
+    // a standing figure keeps its size so that its head stays clear of the top.
     if (scene.scenery) {
+        const double scale = scene.posture == Posture::Seated ? 1.1 : 0.98;
         painter.translate(FrameSize / 2.0, FloorY);
-        painter.scale(1.1, 1.1);
+        painter.scale(scale, scale);
         painter.translate(-FrameSize / 2.0, -FloorY);
     }
     Painter p(painter, scene.background);

@@ -1,5 +1,6 @@
 // The bundled exercise sources: the routine each text asks for fits its showing
 // time, and the figure holds as long and ends with it.
+#include "shell/error.h"
 #include "tools/exercisesource.h"
 
 #include <QDir>
@@ -45,6 +46,10 @@ private slots:
     void figureFollowsRoutine();
     void defaultSession_data();
     void defaultSession();
+    void routineRead_data();
+    void routineRead();
+    void routineRefused_data();
+    void routineRefused();
 };
 
 void TestExercises::routineFits_data()
@@ -115,6 +120,62 @@ void TestExercises::defaultSession()
     for (int k = 0; k < 3; ++k)
         total += load(files[(first - 1 + k) % 20]).seconds;
     QVERIFY2(total >= 90 && total <= 180, qPrintable(QString::number(total)));
+}
+
+namespace {
+QByteArray withRoutine(const QByteArray &routine)
+{
+    return "[exercise]\ntitle = Nod\nseconds = 30\n\n[instructions]\nNod slowly.\n\n[routine]\n" + routine +
+           "\n[pose down]\nneck = 30\n\n[sequence]\nrest 1 1\ndown 1 5\n";
+}
+} // namespace
+
+void TestExercises::routineRead_data()
+{
+    QTest::addColumn<QByteArray>("routine");
+    QTest::addColumn<double>("position");
+    QTest::addColumn<double>("total");
+    QTest::newRow("none") << QByteArray() << 0.0 << 0.0;
+    QTest::newRow("one hold") << QByteArray("hold 5\n") << 0.0 << 5.0;
+    QTest::newRow("holds on both sides") << QByteArray("position = 3\nhold 5 x3 sides=2 move=2\n") << 3.0 << 45.0;
+    QTest::newRow("repetitions") << QByteArray("position=2\nreps 4 pace=10\n") << 2.0 << 42.0;
+    QTest::newRow("steps add up") << QByteArray("hold 20 move=0.5\nreps 3 pace=2 sides=2\n") << 0.0 << 32.5;
+}
+
+void TestExercises::routineRead()
+{
+    QFETCH(QByteArray, routine);
+    QFETCH(double, position);
+    QFETCH(double, total);
+    const ExerciseSource s = ExerciseSource::parse(withRoutine(routine), QStringLiteral("nod.txt"));
+    QCOMPARE(s.positionSeconds, position);
+    QCOMPARE(s.routineSeconds(), total);
+}
+
+void TestExercises::routineRefused_data()
+{
+    QTest::addColumn<QByteArray>("routine");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown step") << QByteArray("stretch 5\n") << QStringLiteral("nod.txt:9: a routine line is");
+    QTest::newRow("hold without time") << QByteArray("hold\n") << QStringLiteral("nod.txt:9: the hold time is not a number");
+    QTest::newRow("zero hold") << QByteArray("hold 0\n") << QStringLiteral("nod.txt:9: a hold lasts more than 0");
+    QTest::newRow("count not whole") << QByteArray("hold 5 x2.5\n") << QStringLiteral("nod.txt:9: the number of holds is a whole");
+    QTest::newRow("repetitions without pace") << QByteArray("reps 4\n") << QStringLiteral("nod.txt:9: repetitions need a pace");
+    QTest::newRow("pace on a hold") << QByteArray("hold 5 pace=2\n") << QStringLiteral("nod.txt:9: unknown routine option");
+    QTest::newRow("no sides") << QByteArray("hold 5 sides=0\n") << QStringLiteral("nod.txt:9: sides is a whole number");
+    QTest::newRow("negative position") << QByteArray("hold 5\nposition = -1\n") << QStringLiteral("nod.txt:10: the position time is 0 to 600");
+}
+
+void TestExercises::routineRefused()
+{
+    QFETCH(QByteArray, routine);
+    QFETCH(QString, message);
+    try {
+        ExerciseSource::parse(withRoutine(routine), QStringLiteral("nod.txt"));
+        QFAIL("the routine was accepted");
+    } catch (const KinetraError &e) {
+        QVERIFY2(e.text().startsWith(message), qPrintable(e.text()));
+    }
 }
 
 QTEST_MAIN(TestExercises)

@@ -52,6 +52,10 @@ An exercise source is a plain text file (see data/exercises/ for examples):
   [exercise]      title, seconds, playback, view (front/side), posture
                   (seated/standing), desk (yes/no)
   [instructions]  the text; lines are joined
+  [routine]       what the text asks for, optional: "position = SECONDS", then
+                  lines of "hold SECONDS xCOUNT [sides=N] [move=SECONDS]" or
+                  "reps COUNT pace=SECONDS [sides=N]"; build warns when it does
+                  not fit the showing time or whole loops do not fill it
   [pose NAME]     joint = degrees, for the joints that differ from the resting
                   pose ("rest"), or from the pose named by "from = OTHER"
   [sequence]      lines of: POSE MOVE-SECONDS HOLD-SECONDS; the loop eases
@@ -143,6 +147,16 @@ int build(const QStringList &args)
     const ExerciseSource source = ExerciseSource::parse(readFile(args[0], QStringLiteral("source")), args[0]);
     // Check the texts before the slow drawing.
     EncodeStretchHead(source.title, source.instructions, int16_t(source.playback), float(source.seconds));
+    if (!source.routine.isEmpty()) {
+        QTextStream err(stderr);
+        if (source.routineSeconds() > source.seconds)
+            err << "Warning: " << args[0] << ": the routine takes " << source.routineSeconds()
+                << " s; the exercise is shown for " << source.seconds << " s.\n";
+        const double loops = source.seconds / source.loopSeconds();
+        if (std::abs(loops - std::round(loops)) > 0.002 || loops < 0.998)
+            err << "Warning: " << args[0] << ": the loop of " << source.loopSeconds()
+                << " s does not divide the showing time of " << source.seconds << " s.\n";
+    }
     const QByteArray gif = RenderAnimation(source);
     WriteFileAtomically(args[1],
                         stretchFile(source.title, source.instructions, source.playback, source.seconds, gif),

@@ -89,6 +89,8 @@ private slots:
     void fullDiskLeavesNoPartialFile();
     void recordsRoundTrip();
     void buildFromSource();
+    void buildWarnsAboutTiming_data();
+    void buildWarnsAboutTiming();
     void contactSheet();
 
 private:
@@ -440,6 +442,35 @@ void TestKinetraPack::buildFromSource()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QLatin1String("nod.txt:8: unknown joint \"nek\"")), qPrintable(r.err));
     QVERIFY(!QFile::exists(bad));
+}
+
+void TestKinetraPack::buildWarnsAboutTiming_data()
+{
+    QTest::addColumn<QByteArray>("timing"); // the showing time and the routine
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("fits") << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x3 move=2\n")
+                          << QStringList();
+    QTest::newRow("no routine") << QByteArray("seconds = 20\n") << QStringList();
+    QTest::newRow("routine too long") << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x4 move=2\n")
+                                      << QStringList{QStringLiteral("the routine takes 31 s")};
+    QTest::newRow("loop cut short") << QByteArray("seconds = 20\n[routine]\nposition = 3\nhold 5 x2 move=2\n")
+                                    << QStringList{QStringLiteral("the loop of 8 s does not divide")};
+}
+
+void TestKinetraPack::buildWarnsAboutTiming()
+{
+    QFETCH(QByteArray, timing);
+    QFETCH(QStringList, warnings);
+    const QString source = path(QStringLiteral("timed.txt"));
+    // The loop: 1 s into rest, 1 s held, 1 s down, 5 s held.
+    writeFile(source, "[exercise]\ntitle = Nod\nview = side\n" + timing.left(timing.indexOf('\n') + 1) +
+                          "[instructions]\nNod slowly.\n" + timing.mid(timing.indexOf('\n') + 1) +
+                          "[pose down]\nneck = 30\n[sequence]\nrest 1 1\ndown 1 5\n");
+    const Run r = pack({QStringLiteral("build"), source, path(QStringLiteral("TIMED.DAT"))});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.err.count(QLatin1String("Warning:")), warnings.size());
+    for (const QString &w : warnings)
+        QVERIFY2(r.err.contains(w), qPrintable(r.err));
 }
 
 void TestKinetraPack::contactSheet()

@@ -204,8 +204,8 @@ private:
         if (!seated()) {
             // A desk edge to hold for balance, in reach of the near hand.
             if (!front() && m_scene.desk) {
-                p.rect(QRectF(150, 124, 110, 8), Colours::Desk, 2);
-                p.capsule({214, 130}, {214, FloorY + 2}, 6, Colours::Desk);
+                p.rect(QRectF(134, 124, 120, 8), Colours::Desk, 2);
+                p.capsule({206, 130}, {206, FloorY + 2}, 6, Colours::Desk);
             }
             return;
         }

@@ -68,7 +68,8 @@ void parseRoutineLine(const Parser &parser, const QString &line, ExerciseSource 
         step.kind = RoutineStep::Reps;
         step.count = count(f.value(i++), QStringLiteral("the number of repetitions"));
     } else {
-        parser.fail(QStringLiteral("a routine line is \"position = S\", \"hold S xN ...\" or \"reps N pace=S ...\""));
+        parser.fail(
+            QStringLiteral("a routine line is \"position = S\", \"hold S xN ...\" or \"reps N pace=S ...\""));
     }
     bool havePace = false;
     for (; i < f.size(); ++i) {

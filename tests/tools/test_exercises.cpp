@@ -81,13 +81,15 @@ void TestExercises::figureFollowsRoutine()
     // The GIF keeps the loop to the hundredth of a second.
     QCOMPARE(std::lround(loop * 100) / 100.0, loop);
     const int loops = wholeTimes(s.seconds, loop);
-    QVERIFY2(loops > 0, qPrintable(QStringLiteral("a loop of %1 s does not divide %2 s").arg(loop).arg(s.seconds)));
+    QVERIFY2(loops > 0,
+             qPrintable(QStringLiteral("a loop of %1 s does not divide %2 s").arg(loop).arg(s.seconds)));
     for (const RoutineStep &step : s.routine) {
         if (step.kind == RoutineStep::Hold) {
             qsizetype holds = 0;
             for (const Keyframe &k : s.keyframes)
                 holds += k.holdSeconds >= step.seconds - 1e-9;
-            QVERIFY2(holds > 0, qPrintable(QStringLiteral("no hold of the figure lasts %1 s").arg(step.seconds)));
+            QVERIFY2(holds > 0,
+                     qPrintable(QStringLiteral("no hold of the figure lasts %1 s").arg(step.seconds)));
             QVERIFY2(holds * loops >= step.count * step.sides,
                      qPrintable(QStringLiteral("the figure holds %1 s only %2 times, the text asks for %3")
                                     .arg(step.seconds)
@@ -95,9 +97,10 @@ void TestExercises::figureFollowsRoutine()
                                     .arg(step.count * step.sides)));
         } else {
             const int perLoop = wholeTimes(loop, step.seconds);
-            QVERIFY2(perLoop > 0, qPrintable(QStringLiteral("a loop of %1 s is not at the pace of %2 s")
-                                                 .arg(loop)
-                                                 .arg(step.seconds)));
+            QVERIFY2(
+                perLoop > 0,
+                qPrintable(
+                    QStringLiteral("a loop of %1 s is not at the pace of %2 s").arg(loop).arg(step.seconds)));
             QVERIFY(perLoop * loops >= step.count * step.sides);
         }
     }
@@ -137,7 +140,8 @@ void TestExercises::routineRead_data()
     QTest::addColumn<double>("total");
     QTest::newRow("none") << QByteArray() << 0.0 << 0.0;
     QTest::newRow("one hold") << QByteArray("hold 5\n") << 0.0 << 5.0;
-    QTest::newRow("holds on both sides") << QByteArray("position = 3\nhold 5 x3 sides=2 move=2\n") << 3.0 << 45.0;
+    QTest::newRow("holds on both sides")
+        << QByteArray("position = 3\nhold 5 x3 sides=2 move=2\n") << 3.0 << 45.0;
     QTest::newRow("repetitions") << QByteArray("position=2\nreps 4 pace=10\n") << 2.0 << 42.0;
     QTest::newRow("steps add up") << QByteArray("hold 20 move=0.5\nreps 3 pace=2 sides=2\n") << 0.0 << 32.5;
 }
@@ -156,14 +160,22 @@ void TestExercises::routineRefused_data()
 {
     QTest::addColumn<QByteArray>("routine");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown step") << QByteArray("stretch 5\n") << QStringLiteral("nod.txt:9: a routine line is");
-    QTest::newRow("hold without time") << QByteArray("hold\n") << QStringLiteral("nod.txt:9: the hold time is not a number");
-    QTest::newRow("zero hold") << QByteArray("hold 0\n") << QStringLiteral("nod.txt:9: a hold lasts more than 0");
-    QTest::newRow("count not whole") << QByteArray("hold 5 x2.5\n") << QStringLiteral("nod.txt:9: the number of holds is a whole");
-    QTest::newRow("repetitions without pace") << QByteArray("reps 4\n") << QStringLiteral("nod.txt:9: repetitions need a pace");
-    QTest::newRow("pace on a hold") << QByteArray("hold 5 pace=2\n") << QStringLiteral("nod.txt:9: unknown routine option");
-    QTest::newRow("no sides") << QByteArray("hold 5 sides=0\n") << QStringLiteral("nod.txt:9: sides is a whole number");
-    QTest::newRow("negative position") << QByteArray("hold 5\nposition = -1\n") << QStringLiteral("nod.txt:10: the position time is 0 to 600");
+    QTest::newRow("unknown step") << QByteArray("stretch 5\n")
+                                  << QStringLiteral("nod.txt:9: a routine line is");
+    QTest::newRow("hold without time")
+        << QByteArray("hold\n") << QStringLiteral("nod.txt:9: the hold time is not a number");
+    QTest::newRow("zero hold") << QByteArray("hold 0\n")
+                               << QStringLiteral("nod.txt:9: a hold lasts more than 0");
+    QTest::newRow("count not whole") << QByteArray("hold 5 x2.5\n")
+                                     << QStringLiteral("nod.txt:9: the number of holds is a whole");
+    QTest::newRow("repetitions without pace")
+        << QByteArray("reps 4\n") << QStringLiteral("nod.txt:9: repetitions need a pace");
+    QTest::newRow("pace on a hold") << QByteArray("hold 5 pace=2\n")
+                                    << QStringLiteral("nod.txt:9: unknown routine option");
+    QTest::newRow("no sides") << QByteArray("hold 5 sides=0\n")
+                              << QStringLiteral("nod.txt:9: sides is a whole number");
+    QTest::newRow("negative position") << QByteArray("hold 5\nposition = -1\n")
+                                       << QStringLiteral("nod.txt:10: the position time is 0 to 600");
 }
 
 void TestExercises::routineRefused()

@@ -451,8 +451,9 @@ void TestKinetraPack::buildWarnsAboutTiming_data()
     QTest::newRow("fits") << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x3 move=2\n")
                           << QStringList();
     QTest::newRow("no routine") << QByteArray("seconds = 20\n") << QStringList();
-    QTest::newRow("routine too long") << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x4 move=2\n")
-                                      << QStringList{QStringLiteral("the routine takes 31 s")};
+    QTest::newRow("routine too long")
+        << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x4 move=2\n")
+        << QStringList{QStringLiteral("the routine takes 31 s")};
     QTest::newRow("loop cut short") << QByteArray("seconds = 20\n[routine]\nposition = 3\nhold 5 x2 move=2\n")
                                     << QStringList{QStringLiteral("the loop of 8 s does not divide")};
 }

@@ -30,6 +30,7 @@ bool BreakSession::StartSession()
     ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
     tmrNext->setEnabled(true);
     emit stretchChanged();
+    updatePace();
     reportSaveFailure();
     return !CSNULL(file);
 }
@@ -80,6 +81,7 @@ void BreakSession::Step(int16_t direction)
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
             ++StretchesShown;
             emit stretchChanged();
+            updatePace();
         }
     }
     reportSaveFailure();
@@ -106,6 +108,7 @@ void BreakSession::PacingTick()
     const double t = Timer(*m_services.clock);
     if (t - AniStartTime < 0)
         AniStartTime = t - stretch.ShowSeconds;
+    updatePace();
     if (!(t - AniStartTime > stretch.ShowSeconds))
         return;
     Trace(QStringLiteral("tmrNext: done with the current animation"));
@@ -117,6 +120,7 @@ void BreakSession::PacingTick()
         ResetAnimation(m_view);
         StretchesShown = 0;
         emit stretchChanged();
+        updatePace();
         m_host.showFinishedNotice();
         m_host.minimise();
         tmrNext->setEnabled(false);
@@ -129,6 +133,7 @@ void BreakSession::PacingTick()
         if (!CSNULL(file))
             ShowStretch(m_view, *m_services.clock, gSettings.CurrentStretch, file);
         emit stretchChanged();
+        updatePace();
         reportSaveFailure();
     }
 }
@@ -173,12 +178,14 @@ void BreakSession::Resume()
     AniStartTime = Timer(*m_services.clock);
     m_view.setPlaying(true);
     tmrNext->setEnabled(true);
+    updatePace();
 }
 
 void BreakSession::EndForMinimise()
 {
     WaitingForEnd = false;
     ResetAnimation(m_view);
+    updatePace();
 }
 
 void BreakSession::Stop()
@@ -200,4 +207,21 @@ QString BreakSession::stretchTitle() const
     if (LoadedStretch < 1 || LoadedStretch > MaxStretches)
         return {};
     return Stripped(Stretches[LoadedStretch].Title);
+}
+
+void BreakSession::updatePace()
+{
+    const int number = stretchNumber();
+    SessionPace pace;
+    if (number > 0) {
+        const double show = DebugMode ? DebugShowSeconds : Stretches[LoadedStretch].ShowSeconds;
+        // Not yet timed: the whole showing time is left.
+        const double elapsed = AniStartTime == 0 ? 0.0 : Timer(*m_services.clock) - AniStartTime;
+        pace = MakeSessionPace(number, gSettings.NumStretches, elapsed, show);
+    }
+    // Only a change of the shown text is announced: at most one a second.
+    if (pace.text() == m_pace.text())
+        return;
+    m_pace = pace;
+    emit paceChanged();
 }

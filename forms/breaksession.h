@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/animation.h"
+#include "forms/sessionpace.h"
 #include "shell/services.h"
 #include "shell/timercontrol.h"
 
@@ -51,10 +52,15 @@ public:
     // its title; 0 and empty when none is loaded.
     int stretchNumber() const;
     QString stretchTitle() const;
+    // The pace as last announced by paceChanged.
+    const SessionPace &pace() const { return m_pace; }
 
 signals:
     // Another exercise is on show, or the break's finished notice is about to open.
     void stretchChanged();
+    // The shown second or the exercise of pace() changed. Follows tmrNext's ticks, so
+    // nothing is announced while the session is paused or the window waits minimised.
+    void paceChanged();
 
 public:
     TimerControl *const tmrNext;
@@ -66,6 +72,7 @@ private:
     QString nextStretch(int16_t direction);
     // Tells the user once a session that the settings cannot be saved.
     void reportSaveFailure();
+    void updatePace();
 
     ISessionHost &m_host;
     IStretchView &m_view;
@@ -76,4 +83,5 @@ private:
     bool ManualStep = false;
     QString m_saveFailure; // why the settings could not be saved, not yet told
     bool m_saveFailureTold = false;
+    SessionPace m_pace;
 };

@@ -12,8 +12,10 @@
 #include "shell/timercontrol.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -459,6 +461,109 @@ private slots:
         m_clock.advanceMs(500);
         QVERIFY(tick());
         QCOMPARE(LoadedStretch, 3);
+    }
+
+    void thePaceIsTheExerciseAndTheTimeLeft_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<double>("show");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("just begun: the whole time left")
+            << 1 << 0.0 << 20.0 << u"1 of 3 · 0:20 left"_qs << 0.0;
+        QTest::newRow("a part second left counts as a second")
+            << 2 << 19.75 << 20.0 << u"2 of 3 · 0:01 left"_qs << 19.75 / 20.0;
+        QTest::newRow("over: 0:00, the bar full") << 3 << 20.25 << 20.0 << u"3 of 3 · 0:00 left"_qs << 1.0;
+        QTest::newRow("minutes and seconds") << 1 << 5.0 << 80.0 << u"1 of 3 · 1:15 left"_qs << 5.0 / 80.0;
+        QTest::newRow("the clock went back past midnight: over")
+            << 1 << -3.0 << 20.0 << u"1 of 3 · 0:00 left"_qs << 1.0;
+        QTest::newRow("no exercise on show: nothing") << 0 << 5.0 << 20.0 << QString() << 0.0;
+    }
+    void thePaceIsTheExerciseAndTheTimeLeft()
+    {
+        QFETCH(int, number);
+        QFETCH(double, elapsed);
+        QFETCH(double, show);
+        QFETCH(double, fraction);
+        const SessionPace pace = MakeSessionPace(number, 3, elapsed, show);
+        QTEST(pace.text(), "text");
+        QCOMPARE(pace.fraction, fraction);
+    }
+
+    void thePaceFollowsTheTicksOnceASecond_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("20 seconds") << false << 20;
+        QTest::newRow("diagnostic mode: 5 seconds, whatever the exercise says") << true << 5;
+    }
+    void thePaceFollowsTheTicksOnceASecond()
+    {
+        QFETCH(bool, debug);
+        QFETCH(int, seconds);
+        DebugMode = debug;
+        gSettings.NumStretches = 3;
+        loadExercises(3, 20.0f);
+        startSessionByRestore();
+        QCOMPARE(m_session->pace().text(),
+                 QStringLiteral("1 of 3 · 0:%1 left").arg(seconds, 2, 10, QLatin1Char('0')));
+        QCOMPARE(m_session->pace().fraction, 0.0);
+        QSignalSpy changes(m_session, &BreakSession::paceChanged);
+        int announced = seconds;
+        for (int ms = 250; ms <= seconds * 1000; ms += 250) {
+            m_clock.advanceMs(250);
+            QVERIFY(tick());
+            const int expected = int(std::ceil(seconds - ms / 1000.0));
+            // Announced exactly when the shown second changes, not on every tick.
+            QCOMPARE(changes.size(), seconds - expected);
+            QCOMPARE(m_session->pace().secondsLeft, expected);
+            // The bar moves with the text: as of the tick that showed this second.
+            QCOMPARE(m_session->pace().fraction, double(seconds - expected) / seconds);
+            announced = expected;
+        }
+        QCOMPARE(announced, 0);
+        QCOMPARE(LoadedStretch, 2);
+        m_clock.advanceMs(250);
+        QVERIFY(tick());
+        QCOMPARE(LoadedStretch, 3);
+        QCOMPARE(m_session->pace().text(),
+                 QStringLiteral("2 of 3 · 0:%1 left").arg(seconds, 2, 10, QLatin1Char('0')));
+    }
+
+    void thePaceStopsWhilePausedAndStartsOverWithTheResume()
+    {
+        gSettings.NumStretches = 3;
+        loadExercises(3, 20.0f);
+        startSessionByRestore();
+        m_clock.advanceSeconds(5);
+        QVERIFY(tick());
+        QCOMPARE(m_session->pace().text(), u"1 of 3 · 0:15 left"_qs);
+        QSignalSpy changes(m_session, &BreakSession::paceChanged);
+        m_session->Pause();
+        m_clock.advanceSeconds(10);
+        QVERIFY(!tick());
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(m_session->pace().text(), u"1 of 3 · 0:15 left"_qs);
+        m_session->Resume();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(m_session->pace().text(), u"1 of 3 · 0:20 left"_qs);
+        QCOMPARE(m_session->pace().fraction, 0.0);
+    }
+
+    void thePaceIsEmptyAndStillWhileWaitingMinimised()
+    {
+        gSettings.NumStretches = 3;
+        loadExercises(3, 20.0f);
+        startSessionByRestore();
+        QVERIFY(!m_session->pace().text().isEmpty());
+        m_window->setState(1);
+        QCOMPARE(m_session->pace().text(), QString());
+        QCOMPARE(m_session->pace().number, 0);
+        QSignalSpy changes(m_session, &BreakSession::paceChanged);
+        m_clock.advanceSeconds(60);
+        QVERIFY(!tick());
+        QCOMPARE(changes.size(), 0);
     }
 };
 

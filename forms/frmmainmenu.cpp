@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
@@ -82,6 +83,22 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     QWidget::setTabOrder(cmdHelp, cmdPrev);
     QWidget::setTabOrder(cmdPrev, cmdNext);
 
+    // Below the buttons, so that it takes no place of theirs; neither part takes the focus.
+    timeLeftLabel = MakeLabel(this, QStringLiteral("timeLeftLabel"), QString(),
+                              TwipsRect(120, 4800, 7755, 252), FormFont("Arial", 8.25));
+    timeLeftLabel->setAlignment(Qt::AlignCenter);
+    timeLeftLabel->setFocusPolicy(Qt::NoFocus);
+    timeLeftLabel->setAccessibleDescription(
+        QStringLiteral("The exercise of this break and the time left in it"));
+    timeLeftBar = new QProgressBar(this);
+    timeLeftBar->setObjectName(QStringLiteral("timeLeftBar"));
+    timeLeftBar->setGeometry(TwipsRect(120, 5100, 7755, 90));
+    timeLeftBar->setRange(0, 100);
+    timeLeftBar->setValue(0);
+    timeLeftBar->setTextVisible(false);
+    timeLeftBar->setFocusPolicy(Qt::NoFocus);
+    timeLeftBar->setAccessibleName(QStringLiteral("Time gone in this exercise"));
+
     session = new BreakSession(*this, *this, m_services, this);
     tmrNext = session->tmrNext;
     schedule = new BreakSchedule(*this, m_services, this);
@@ -96,6 +113,8 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { Options(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { Help(); }); });
     connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { session->PacingTick(); }); });
+    connect(session, &BreakSession::paceChanged, this, &frmMainMenu::showPace);
+    showPace();
     connect(MsgBlaster1, &ActivationHook::message, this, [this](int message, int wParam) {
         Guarded([this, message, wParam] { ActivationChange(message, wParam); });
     });
@@ -122,6 +141,19 @@ void frmMainMenu::Guarded(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
     }
+}
+
+void frmMainMenu::showPace()
+{
+    const SessionPace &pace = session->pace();
+    const QString text = pace.text();
+    timeLeftLabel->setText(text);
+    timeLeftLabel->setAccessibleName(text.isEmpty() ? QStringLiteral("No exercise on show") : text);
+    timeLeftBar->setValue(qRound(pace.fraction * 100));
+    timeLeftBar->setAccessibleDescription(text.isEmpty() ? QString()
+                                          : pace.secondsLeft == 1
+                                              ? QStringLiteral("1 second left")
+                                              : QStringLiteral("%1 seconds left").arg(pace.secondsLeft));
 }
 
 int frmMainMenu::WindowStateCode() const

@@ -15,6 +15,7 @@ class AnimationPlayer;
 class Frame3D;
 class Panel3D;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class TimerControl;
 
@@ -56,6 +57,9 @@ public:
     ActivationHook *MsgBlaster1;
     BreakSchedule *schedule;
     TimerControl *tmrPop;
+    // The band below the buttons: the exercise of the break and the time left in it.
+    QLabel *timeLeftLabel;
+    QProgressBar *timeLeftBar;
 
 signals:
     // The window has unloaded: the program ends.
@@ -101,6 +105,7 @@ private:
     void Help();
     void Unload();
     void Guarded(const std::function<void()> &handler);
+    void showPace();
 
     Services m_services;
     bool m_unloaded = false;

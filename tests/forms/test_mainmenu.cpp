@@ -17,9 +17,11 @@
 #include "shell/timercontrol.h"
 #include "windowstate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,6 +119,98 @@ private slots:
         QCOMPARE(b->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kinetra"));
         QCOMPARE(w->height(), Twips(5712));
+    }
+
+    // The band below the buttons: inside the window, clear of every button, never
+    // focused, and wide and tall enough for its text at this screen's resolution.
+    void theTimeLeftSitsInTheBandBelowTheButtons()
+    {
+        gSettings.NumStretches = 3;
+        makeWindow();
+        startSessionByRestore();
+        if (qEnvironmentVariableIsSet("KINETRA_EXPECT_DPI"))
+            QCOMPARE(w->logicalDpiY(), qEnvironmentVariableIntValue("KINETRA_EXPECT_DPI"));
+        QLabel *label = w->timeLeftLabel;
+        QProgressBar *bar = w->timeLeftBar;
+        QCOMPARE(label->text(), u"1 of 3 · 0:20 left"_qs);
+        const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
+        int buttonsBottom = 0;
+        for (QPushButton *b : buttons)
+            buttonsBottom = std::max(buttonsBottom, b->geometry().bottom());
+        for (QWidget *part : {static_cast<QWidget *>(label), static_cast<QWidget *>(bar)}) {
+            QVERIFY(part->isVisible());
+            QVERIFY2(part->geometry().top() > buttonsBottom, qPrintable(part->objectName()));
+            QVERIFY2(w->rect().contains(part->geometry()), qPrintable(part->objectName()));
+            QCOMPARE(part->focusPolicy(), Qt::NoFocus);
+        }
+        QVERIFY(bar->geometry().top() > label->geometry().bottom());
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QCOMPARE(w->height(), Twips(5712));
+        // Tab goes round the buttons only.
+        w->cmdDone->setFocus();
+        for (int i = 0; i < 2 * buttons.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+        }
+    }
+
+    void theTimeLeftFollowsAStepAndTheTicks()
+    {
+        gSettings.NumStretches = 3;
+        makeWindow();
+        startSessionByRestore();
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QCOMPARE(w->timeLeftLabel->text(), u"2 of 3 · 0:20 left"_qs);
+        QCOMPARE(w->timeLeftBar->value(), 0);
+        m_clock.advanceSeconds(5);
+        QTRY_COMPARE(w->timeLeftLabel->text(), u"2 of 3 · 0:15 left"_qs);
+        QCOMPARE(w->timeLeftBar->value(), 25);
+        // What a screen reader is told.
+        QCOMPARE(w->timeLeftLabel->accessibleName(), u"2 of 3 · 0:15 left"_qs);
+        QVERIFY(!w->timeLeftLabel->accessibleDescription().isEmpty());
+        QVERIFY(!w->timeLeftBar->accessibleName().isEmpty());
+        QCOMPARE(w->timeLeftBar->accessibleDescription(), QStringLiteral("15 seconds left"));
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w->timeLeftBar);
+        QVERIFY(access && access->valueInterface());
+        QCOMPARE(access->valueInterface()->currentValue().toInt(), 25);
+    }
+
+    void aPauseStopsTheTimeLeftAndTheResumeStartsItOver()
+    {
+        gSettings.NumStretches = 3;
+        makeWindow();
+        startSessionByRestore();
+        m_clock.advanceSeconds(5);
+        QTRY_COMPARE(w->timeLeftLabel->text(), u"1 of 3 · 0:15 left"_qs);
+        w->ActivationChange(0x1C, 0);
+        m_clock.advanceSeconds(10);
+        // Nothing drives it while paused: tmrNext is the only thing that moves it.
+        QVERIFY(!w->tmrNext->isEnabled());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->timeLeftLabel->text(), u"1 of 3 · 0:15 left"_qs);
+        QCOMPARE(w->timeLeftBar->value(), 25);
+        w->ActivationChange(0x1C, 1);
+        QCOMPARE(w->timeLeftLabel->text(), u"1 of 3 · 0:20 left"_qs);
+        QCOMPARE(w->timeLeftBar->value(), 0);
+    }
+
+    void theTimeLeftIsStillWhileWaitingMinimised()
+    {
+        gSettings.NumStretches = 3;
+        makeWindow();
+        startSessionByRestore();
+        QTest::mouseClick(w->cmdDone, Qt::LeftButton);
+        QCOMPARE(w->WindowStateCode(), 1);
+        QCOMPARE(w->timeLeftLabel->text(), QString());
+        QCOMPARE(w->timeLeftBar->value(), 0);
+        // No timer of the window runs but the schedule's own.
+        QVERIFY(!w->tmrNext->isEnabled());
+        for (QTimer *t : w->findChildren<QTimer *>())
+            QVERIFY2(!t->isActive() || t->parent() == w->tmrPop, qPrintable(t->parent()->objectName()));
+        m_clock.advanceSeconds(15);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->timeLeftLabel->text(), QString());
     }
 
     void enterIsEndThisSessionUnlessAnotherButtonHasTheFocus()

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Far beyond any exercise, and within an int's reach.
+constexpr double MaxShownSeconds = 99.0 * 3600;
+} // namespace
+
 QString SessionPace::text() const
 {
     if (number < 1)
@@ -21,7 +26,8 @@ SessionPace MakeSessionPace(int number, int count, double elapsed, double showSe
         return pace;
     pace.number = number;
     pace.count = std::max(count, number);
-    const double show = std::max(showSeconds, 0.0);
+    // A damaged exercise may say anything; the session shows "not a number" for no time.
+    const double show = std::isnan(showSeconds) ? 0.0 : std::clamp(showSeconds, 0.0, MaxShownSeconds);
     if (elapsed < 0)
         elapsed = show;
     elapsed = std::min(elapsed, show);

@@ -478,6 +478,10 @@ private slots:
         QTest::newRow("minutes and seconds") << 1 << 5.0 << 80.0 << u"1 of 3 · 1:15 left"_qs << 5.0 / 80.0;
         QTest::newRow("the clock went back past midnight: over")
             << 1 << -3.0 << 20.0 << u"1 of 3 · 0:00 left"_qs << 1.0;
+        QTest::newRow("a damaged showing time, not a number: over")
+            << 1 << 0.0 << double(NAN) << u"1 of 3 · 0:00 left"_qs << 1.0;
+        QTest::newRow("a damaged showing time, huge: shown as hours of minutes")
+            << 1 << 0.0 << 1e30 << u"1 of 3 · 5940:00 left"_qs << 0.0;
         QTest::newRow("no exercise on show: nothing") << 0 << 5.0 << 20.0 << QString() << 0.0;
     }
     void thePaceIsTheExerciseAndTheTimeLeft()

@@ -8,6 +8,7 @@
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
+#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         } catch (const std::exception &) {
             // Unreadable settings leave the defaults.
         }
+        LoadDesktopSettings();
 
         if (LoadStretchList() == 0) {
             cursor.restore();

@@ -4,6 +4,7 @@
 #include "content/catalogue.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"
+#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 void ResetProgramState()

@@ -1,14 +1,31 @@
-// Settings of the desktop additions, in the INI file's own [Desktop] section.
+// The settings of Kinetra's desktop behaviour, in the INI file's own section
+// [Desktop]; [Setup] is left exactly as it is.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 struct DesktopSettings
 {
-    bool NaturalBreaks = false;          // INI key "NaturalBreaks"
-    int16_t NaturalBreakMinutes = 5;     // "NaturalBreakMinutes"
-    bool DoNotDisturb = true;            // "DoNotDisturb"
-    int16_t DoNotDisturbMaxMinutes = 60; // "DoNotDisturbMaxMinutes"
-    bool NoPromptAtWake = true;          // "NoPromptAtWake"
+    bool NaturalBreaks = false;          // time away from the computer counts as a break
+    int16_t NaturalBreakMinutes = 5;     // how long away counts
+    bool DoNotDisturb = true;            // a due prompt waits while the user is busy
+    int16_t DoNotDisturbMaxMinutes = 60; // for at most this long
+    bool NoPromptAtWake = true;          // a suspend or a clock jump forward counts as a break
+
+    friend bool operator==(const DesktopSettings &, const DesktopSettings &) = default;
 };
+
 inline DesktopSettings gDesktop;
+
+inline constexpr int16_t DesktopMinutesLimit = 999;
+
+// Reads [Desktop] of the INI file at IniPath into gDesktop; a missing or unreadable
+// value keeps its default.
+void LoadDesktopSettings();
+// Writes the keys of [Desktop] whose value differs from what the file gives now,
+// and nothing at all when none does; every other line stays as it was. Sets gDesktop.
+// Throws KinetraError when the file cannot be read or written.
+void SaveDesktopSettings(const DesktopSettings &settings);
+// What the file at path gives, defaults for what it lacks.
+DesktopSettings ReadDesktopSettings(const QString &path);

@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
+#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 namespace {
@@ -37,6 +38,71 @@ void BreakSchedule::TakeTimeBase(const QDateTime &now)
 {
     BaseTime = now.toSecsSinceEpoch();
     BaseTaken = true;
+    m_lastWallMs = now.toMSecsSinceEpoch();
+    m_lastMonotonicMs = m_services.clock->monotonicMs();
+}
+
+void BreakSchedule::setCountedAway(bool counted)
+{
+    if (counted == m_countedAway)
+        return;
+    m_countedAway = counted;
+    emit countedAwayChanged(counted);
+    emit stateChanged();
+}
+
+bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
+{
+    const qint64 breakMs = qint64(gDesktop.NaturalBreakMinutes) * 60000;
+    const qint64 wallMs = now.toMSecsSinceEpoch();
+    const qint64 monotonicMs = m_services.clock->monotonicMs();
+    const qint64 unseenMs = (wallMs - m_lastWallMs) - (monotonicMs - m_lastMonotonicMs);
+    m_lastWallMs = wallMs;
+    m_lastMonotonicMs = monotonicMs;
+
+    if (gDesktop.NoPromptAtWake) {
+        bool slept = unseenMs >= breakMs;
+        if (m_services.sleep) {
+            const ISleepWatch::Span span = m_services.sleep->lastSleep();
+            if (span.began.isValid() && span.began != m_sleepSeen) {
+                // A tick may come before the wake is announced: the time since the start counts.
+                const QDateTime end = span.ended.isValid() ? span.ended : now;
+                if (span.began.msecsTo(end) >= breakMs) {
+                    slept = true;
+                    m_sleepSeen = span.began;
+                } else if (span.ended.isValid()) {
+                    m_sleepSeen = span.began;
+                }
+            }
+        }
+        if (slept) {
+            Trace(QStringLiteral("tmrpop: woken after a suspend or a clock jump, a new wait"));
+            TakeTimeBase(now);
+            MinutesToBreak = gSettings.Interval;
+            m_away = false;
+            return false;
+        }
+    }
+
+    if (!gDesktop.NaturalBreaks || !m_services.idle)
+        return false;
+    const qint64 idleMs = m_services.idle->idleMilliseconds();
+    if (idleMs < 0)
+        return false;
+    if (idleMs >= breakMs) {
+        if (!m_away)
+            Trace(QStringLiteral("tmrpop: the user is away, counted as a break"));
+        m_away = true;
+        setCountedAway(true);
+        return true;
+    }
+    if (m_away) {
+        m_away = false;
+        Trace(QStringLiteral("tmrpop: the user is back, a new wait"));
+        TakeTimeBase(now);
+        MinutesToBreak = gSettings.Interval;
+    }
+    return false;
 }
 
 void BreakSchedule::Resize(int windowState)
@@ -58,6 +124,8 @@ void BreakSchedule::Resize(int windowState)
     if (windowState == 1) {
         m_host.endSessionForMinimise();
         TakeTimeBase();
+        m_away = false;
+        setCountedAway(false);
         MinutesToBreak = gSettings.Interval;
         m_host.setNextTimerEnabled(false);
         if (PrevActiveWindow != 0) {
@@ -103,6 +171,8 @@ void BreakSchedule::Tick()
         // again; the wait starts anew from the corrected time instead.
         if (now.toSecsSinceEpoch() < BaseTime)
             TakeTimeBase(now);
+        if (NaturalBreakOrWake(now))
+            return;
         const bool due = IsTimeUp(now, BaseTime, int32_t(MinutesToBreak) * 60);
         if ((due || DebugMode) && !HoldPrompt(now))
             RaisePrompt();
@@ -170,6 +240,7 @@ void BreakSchedule::RaisePrompt()
 {
     EndHold();
     tmrPop->setEnabled(false);
+    setCountedAway(false);
     PromptChoice = 0;
     PrevActiveWindow = m_services.desktop->activeWindow();
     if (gSettings.WarningSound != 0) {

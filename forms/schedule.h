@@ -60,11 +60,16 @@ public:
     static constexpr qint64 TypingPauseMs = 2000;
     static constexpr qint64 TypingWaitMaxMs = 30000;
     static constexpr qint64 BusyRecheckMs = 60000;
+    // The user's time away was counted as a break: from the moment the away time
+    // reached its length until the next prompt or the next minimise.
+    bool countedAway() const { return m_countedAway; }
 
 signals:
     // The window was minimised or restored, the prompt was raised or answered.
     void stateChanged();
     void waitReasonChanged(const QString &reason);
+    // countedAway() changed; stateChanged() comes with it.
+    void countedAwayChanged(bool countedAway);
 
 public:
     TimerControl *const tmrPop;
@@ -77,6 +82,10 @@ private:
     void SetWaitReason(const QString &reason);
     void TakeTimeBase();
     void TakeTimeBase(const QDateTime &now);
+    // Time away from the computer and a suspend or clock jump forward count as a
+    // break; true while the user is away, when no prompt is raised.
+    bool NaturalBreakOrWake(const QDateTime &now);
+    void setCountedAway(bool counted);
 
     // A one-off tick at the end of the expected typing pause, so that the prompt need
     // not wait for the next tmrPop tick.
@@ -92,4 +101,10 @@ private:
     qint64 m_nextBusyCheck = 0; // ms since the epoch
     qint64 m_typingSince = -1;  // ms since the epoch, -1 while no typing wait runs
     QString m_waitReason;
+    bool m_countedAway = false;
+    bool m_away = false; // idle for the natural-break length; the return takes a base
+    // The two clocks at the last tick or base, to tell a jump the monotonic clock did not see.
+    qint64 m_lastWallMs = 0;
+    qint64 m_lastMonotonicMs = 0;
+    QDateTime m_sleepSeen; // the start of the last suspend already acted on
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +16,10 @@ public:
     // The date and time in the clock's time zone, milliseconds kept. Everything about
     // one moment comes from one reading: a second call may already be on the next day.
     virtual QDateTime now() const = 0;
+    // Milliseconds on a clock that is never set and stands still while the computer
+    // sleeps; only differences count. Without one of its own, a clock follows now(),
+    // so that it never reports a jump.
+    virtual qint64 monotonicMs() const { return now().toMSecsSinceEpoch(); }
 };
 
 class ISound
@@ -60,8 +65,9 @@ public:
     virtual void show(const QString &text, MessageIcon icon) = 0;
 };
 
+// How long the user has touched neither keyboard nor mouse, as the desktop knows it.
 class IIdleTime
-{ // how long the user has touched neither keyboard nor mouse
+{
 public:
     virtual ~IIdleTime() = default;
     virtual qint64 idleMilliseconds() const = 0;   // -1 when the desktop cannot tell
@@ -75,10 +81,31 @@ public:
     virtual QString busyReason() const = 0; // empty when not busy, else e.g. "camera in use"
 };
 
+// The computer's suspends, as the system announces them.
+class ISleepWatch
+{
+public:
+    virtual ~ISleepWatch() = default;
+    struct Span
+    {
+        QDateTime began; // invalid when no suspend was announced
+        QDateTime ended; // invalid while the computer has not yet announced its wake
+    };
+    // The latest suspend announced.
+    virtual Span lastSleep() const = 0;
+    virtual QString unavailableReason() const = 0; // empty when suspends are announced
+};
+
 class SystemClock final : public IClock
 {
 public:
+    SystemClock() { m_monotonic.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // CLOCK_MONOTONIC: it does not count a suspend.
+    qint64 monotonicMs() const override { return m_monotonic.elapsed(); }
+
+private:
+    QElapsedTimer m_monotonic;
 };
 
 // The services one run of the program uses; owned by the start-up routine.
@@ -92,6 +119,7 @@ struct Services
     // Null: unavailable, not busy.
     IIdleTime *idle = nullptr;
     IBusy *busy = nullptr;
+    ISleepWatch *sleep = nullptr; // null: suspends are not announced
 };
 
 // Of one reading of the clock: the local day number and the local time of day in

@@ -30,6 +30,14 @@ public:
     void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
     void advanceSeconds(qint64 s) { m_now = m_now.addSecs(s); }
     void stepEachReading(qint64 ms) { m_stepMs = ms; }
+    // The monotonic clock moves with every change above; a jump moves the wall clock
+    // alone, as a suspend or a clock set forward does.
+    qint64 monotonicMs() const override { return m_now.toMSecsSinceEpoch() + m_monotonicOffset; }
+    void jumpMs(qint64 ms)
+    {
+        m_now = m_now.addMSecs(ms);
+        m_monotonicOffset -= ms;
+    }
     // The time the next reading gives, without taking one.
     QDateTime peek() const { return m_now; }
     int readings() const { return m_readings; }
@@ -38,6 +46,30 @@ private:
     mutable QDateTime m_now;
     mutable int m_readings = 0;
     qint64 m_stepMs = 0;
+    qint64 m_monotonicOffset = 0;
+};
+
+// Idle time the test sets; -1 with a reason is an idle source that is unavailable.
+class FakeIdleTime final : public IIdleTime
+{
+public:
+    qint64 idleMs = 0;
+    QString reason;
+    mutable int asked = 0;
+    qint64 idleMilliseconds() const override
+    {
+        ++asked;
+        return idleMs;
+    }
+    QString unavailableReason() const override { return reason; }
+};
+
+class FakeSleepWatch final : public ISleepWatch
+{
+public:
+    Span span;
+    Span lastSleep() const override { return span; }
+    QString unavailableReason() const override { return {}; }
 };
 
 class FakeSound final : public ISound

@@ -1,6 +1,7 @@
 #include "shell/platform/platformservices.h"
 
 #include "shell/platform/busy.h"
+#include "shell/platform/idletime.h"
 #include "shell/platform/x11.h"
 
 #include <QGuiApplication>
@@ -21,7 +22,8 @@ public:
 
 PlatformServices::PlatformServices()
     : m_sound(CreateDesktopSound()), m_desktop(CreateDesktop()), m_display(std::make_unique<ScreenDisplay>()),
-      m_busy(CreateDesktopBusy())
+      m_busy(CreateDesktopBusy()), m_idle(CreateIdleTime()),
+      m_sleep(CreateSleepWatch(QDBusConnection::systemBus()))
 {
 }
 
@@ -31,5 +33,7 @@ Services PlatformServices::services()
 {
     Services s{&m_clock, m_sound.get(), m_desktop.get(), m_display.get()};
     s.busy = m_busy.get();
+    s.idle = m_idle.get();
+    s.sleep = m_sleep.get();
     return s;
 }

@@ -1,5 +1,6 @@
 // The real services of a desktop run: the system clock, sound through the
-// desktop's event sounds, the X11 desktop (or none), and the screen's depth.
+// desktop's event sounds, the X11 desktop (or none), the screen's depth, the
+// user's idle time and the computer's suspends.
 #pragma once
 
 #include "shell/services.h"
@@ -22,6 +23,8 @@ private:
     std::unique_ptr<IDesktop> m_desktop;
     std::unique_ptr<IDisplay> m_display;
     std::unique_ptr<IBusy> m_busy;
+    std::unique_ptr<IIdleTime> m_idle;
+    std::unique_ptr<ISleepWatch> m_sleep;
 };
 
 // System sound names as the sound theme names them ("SystemHand" is "dialog-error").

@@ -1,0 +1,21 @@
+// Where the user's idle time and the computer's suspends come from: the X
+// server's screen-saver extension, else the desktop's D-Bus services; logind
+// announces suspends. None polls: each is asked at the schedule's own tick.
+#pragma once
+
+#include "shell/services.h"
+
+#include <QDBusConnection>
+#include <memory>
+
+// The X server's idle time on an X11 session, else the desktop's D-Bus services on
+// the session bus; else a source that says why it cannot tell.
+std::unique_ptr<IIdleTime> CreateIdleTime();
+// The D-Bus services alone, on the given bus: the Mutter idle monitor, else the
+// freedesktop screen saver.
+std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus);
+// The X server's screen-saver extension, or null when there is no X server or it lacks the extension.
+std::unique_ptr<IIdleTime> CreateX11IdleTime(QString *whyNot = nullptr);
+
+// logind's PrepareForSleep on the given bus (the system bus in a desktop run).
+std::unique_ptr<ISleepWatch> CreateSleepWatch(const QDBusConnection &bus);

@@ -8,6 +8,7 @@
 #include "controls/windowroutines.h"
 #include "forms/fieldrules.h"
 #include "forms/formparts.h"
+#include "forms/frmpreferences.h"
 #include "forms/statisticswindow.h"
 #include "shell/autostart.h"
 #include "shell/error.h"
@@ -54,7 +55,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
-    setFixedSize(Twips(5985), Twips(3600));
+    setFixedSize(Twips(5985), Twips(4215));
     PaintFormGrey(this);
 
     Frame3D1 = new Frame3D(this);
@@ -86,6 +87,9 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     // A row below the settings; its left part is free for further check boxes.
     cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"),
                                          QStringLiteral("Stat&istics…"), TwipsRect(4500, 2955, 1365, 495));
+    // A row of its own below, so that everything above keeps its place.
+    cmdPreferences = MakeNonDefaultButton(this, QStringLiteral("cmdPreferences"),
+                                          QStringLiteral("P&references…"), TwipsRect(4500, 3570, 1365, 495));
 
     // Below the frame, in the free left part of the Statistics row, so that everything
     // above keeps its place.
@@ -105,6 +109,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setTabOrder(cmdCancel, cmdOK);
     setTabOrder(cmdOK, cmdStatistics);
     setTabOrder(cmdStatistics, chkStartAtLogin);
+    setTabOrder(chkStartAtLogin, cmdPreferences);
     txtInterval->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::OK);
@@ -113,6 +118,10 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     connect(cmdStatistics, &QPushButton::clicked, this, [this] {
         StatisticsWindow statistics(m_services, this);
         statistics.exec();
+    });
+    connect(cmdPreferences, &QPushButton::clicked, this, [this] {
+        frmPreferences preferences(m_services, this);
+        preferences.exec();
     });
     connect(chkSound, &Check3D::click, this, [this] { OptionsChanged = true; });
     connect(chkWarningSound, &Check3D::click, this, [this] { OptionsChanged = true; });

@@ -34,7 +34,8 @@ public:
     Check3D *chkWarning; // never shown; carries Warning through the dialog
     QPushButton *cmdCancel;
     QPushButton *cmdOK;
-    QPushButton *cmdStatistics; // below the settings: opens the statistics window
+    QPushButton *cmdStatistics;  // below the settings: opens the statistics window
+    QPushButton *cmdPreferences; // below that: opens the preferences dialog
     QLabel *Image1;
     // Below the others: start at log-in, the autostart entry's state.
     QCheckBox *chkStartAtLogin;

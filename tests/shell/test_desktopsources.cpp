@@ -1,0 +1,202 @@
+// The D-Bus sources of idle time and suspends, against a private session bus with
+// small services of the test's own in the desktop's and logind's places.
+#include "privatebus.h"
+#include "shell/platform/idletime.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// The services answer in a thread of their own: the sources call and wait on the
+// test's thread, as on the program's one thread.
+class FakeScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    std::atomic<uint> idle{0};
+    std::atomic<int> delayMs{0};
+public slots:
+    uint GetSessionIdleTime()
+    {
+        if (delayMs > 0)
+            QThread::msleep(delayMs);
+        return idle;
+    }
+};
+
+class FakeIdleMonitor : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
+public:
+    std::atomic<qulonglong> idle{0};
+public slots:
+    qulonglong GetIdletime() { return idle; }
+};
+
+// A service name taken and an object registered on a connection of its own.
+struct Service
+{
+    QDBusConnection bus;
+    bool publish(const QString &name, const QString &path, QObject *object)
+    {
+        return bus.registerService(name) && bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
+    }
+};
+} // namespace
+
+class TestDesktopSources : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PrivateBus> m_bus;
+    QThread m_serviceThread;
+    int m_connections = 0;
+
+    QDBusConnection connection()
+    {
+        return m_bus->connect(QStringLiteral("c%1").arg(++m_connections));
+    }
+
+private slots:
+    void initTestCase() { m_serviceThread.start(); }
+    void cleanupTestCase()
+    {
+        m_serviceThread.quit();
+        m_serviceThread.wait();
+    }
+    void init()
+    {
+        m_bus = std::make_unique<PrivateBus>();
+        m_bus->start();
+    }
+    void cleanup() { m_bus.reset(); }
+
+    void noServiceIsUnavailableWithAReason()
+    {
+        const auto idle = CreateDBusIdleTime(connection());
+        QCOMPARE(idle->idleMilliseconds(), -1);
+        QVERIFY(!idle->unavailableReason().isEmpty());
+    }
+
+    void noBusIsUnavailableWithAReason()
+    {
+        const auto idle = CreateDBusIdleTime(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
+        QCOMPARE(idle->idleMilliseconds(), -1);
+        QCOMPARE(idle->unavailableReason(), QStringLiteral("no session bus"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+    }
+
+    void screenSaverIdleTime()
+    {
+        FakeScreenSaver saver;
+        saver.moveToThread(&m_serviceThread);
+        Service service{connection()};
+        QVERIFY(service.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
+                                QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
+        saver.idle = 4321;
+        const auto idle = CreateDBusIdleTime(connection());
+        QVERIFY2(idle->unavailableReason().isEmpty(), qPrintable(idle->unavailableReason()));
+        QCOMPARE(idle->idleMilliseconds(), 4321);
+        saver.idle = 65000;
+        QCOMPARE(idle->idleMilliseconds(), 65000);
+        // The service going away leaves the source without an answer, not with an old one.
+        QVERIFY(service.bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        QCOMPARE(idle->idleMilliseconds(), -1);
+        saver.moveToThread(nullptr);
+    }
+
+    void mutterIsAskedFirst()
+    {
+        FakeScreenSaver saver;
+        FakeIdleMonitor monitor;
+        saver.moveToThread(&m_serviceThread);
+        monitor.moveToThread(&m_serviceThread);
+        Service screenSaver{connection()};
+        Service mutter{connection()};
+        QVERIFY(screenSaver.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
+                                    QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
+        QVERIFY(mutter.publish(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                               QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), &monitor));
+        saver.idle = 1;
+        monitor.idle = 777;
+        const auto idle = CreateDBusIdleTime(connection());
+        QCOMPARE(idle->idleMilliseconds(), 777);
+        saver.moveToThread(nullptr);
+        monitor.moveToThread(nullptr);
+    }
+
+    // A service that holds its answer back does not hold the caller: the call gives up.
+    void aServiceThatHangsGivesNoAnswer()
+    {
+        FakeScreenSaver saver;
+        saver.moveToThread(&m_serviceThread);
+        Service service{connection()};
+        QVERIFY(service.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
+                                QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
+        saver.idle = 9000;
+        const auto idle = CreateDBusIdleTime(connection());
+        QCOMPARE(idle->idleMilliseconds(), 9000);
+        saver.delayMs = 3000;
+        QCOMPARE(idle->idleMilliseconds(), -1);
+        saver.delayMs = 0;
+        // The late answer of the call given up is not taken for the next one.
+        saver.idle = 12;
+        QTRY_COMPARE_WITH_TIMEOUT(idle->idleMilliseconds(), 12, 10000);
+        saver.moveToThread(nullptr);
+    }
+
+    // logind's PrepareForSleep, sent by a service that owns logind's name.
+    void suspendsAnnouncedByLogind()
+    {
+        QDBusConnection logind = connection();
+        QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+        const auto watch = CreateSleepWatch(connection());
+        QVERIFY2(watch->unavailableReason().isEmpty(), qPrintable(watch->unavailableReason()));
+        QVERIFY(!watch->lastSleep().began.isValid());
+        const auto announce = [&logind](bool starting) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                             QStringLiteral("org.freedesktop.login1.Manager"),
+                                                             QStringLiteral("PrepareForSleep"));
+            signal << starting;
+            QVERIFY(logind.send(signal));
+        };
+        const QDateTime before = QDateTime::currentDateTime();
+        announce(true);
+        QTRY_VERIFY(watch->lastSleep().began.isValid());
+        QVERIFY(watch->lastSleep().began >= before);
+        QVERIFY(!watch->lastSleep().ended.isValid());
+        announce(false);
+        QTRY_VERIFY(watch->lastSleep().ended.isValid());
+        QVERIFY(watch->lastSleep().ended >= watch->lastSleep().began);
+        const QDateTime first = watch->lastSleep().began;
+
+        // The next suspend takes the place of the last one.
+        announce(true);
+        QTRY_VERIFY(!watch->lastSleep().ended.isValid());
+        QVERIFY(watch->lastSleep().began >= first);
+        // A wake announced twice keeps the first wake.
+        announce(false);
+        QTRY_VERIFY(watch->lastSleep().ended.isValid());
+        const QDateTime woke = watch->lastSleep().ended;
+        announce(false);
+        announce(true);
+        QTRY_VERIFY(!watch->lastSleep().ended.isValid());
+        QVERIFY(watch->lastSleep().began >= woke);
+    }
+
+    void noSystemBusIsUnavailableWithAReason()
+    {
+        const auto watch = CreateSleepWatch(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
+        QVERIFY(!watch->unavailableReason().isEmpty());
+        QVERIFY(!watch->lastSleep().began.isValid());
+        QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopSources)
+#include "test_desktopsources.moc"

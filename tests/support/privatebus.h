@@ -1,0 +1,50 @@
+// A session bus of the test's own: dbus-daemon started on a socket in a
+// temporary directory, ended with the test.
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class PrivateBus
+{
+public:
+    // Fails the running test when dbus-daemon cannot be started.
+    void start()
+    {
+        QVERIFY(m_dir.isValid());
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                        QStringLiteral("--address=unix:dir=") + m_dir.path()});
+        QVERIFY2(m_daemon.waitForStarted(10000), "dbus-daemon is not installed (scripts/install-deps.sh)");
+        QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 20000);
+        m_address = QString::fromLatin1(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        for (const QString &name : std::as_const(m_connections))
+            QDBusConnection::disconnectFromBus(name);
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(5000)) {
+                m_daemon.kill();
+                m_daemon.waitForFinished(5000);
+            }
+        }
+    }
+
+    QString address() const { return m_address; }
+    // A connection of its own to the bus, by name; closed with the bus.
+    QDBusConnection connect(const QString &name)
+    {
+        m_connections << name;
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+};

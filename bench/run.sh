@@ -23,7 +23,9 @@
 #   --wait-seconds apart: CPU time is utime+stime of /proc/PID/stat (clock ticks); the
 #   wake-ups are the context switches (voluntary_ctxt_switches + nonvoluntary_ctxt_switches)
 #   of every thread in /proc/PID/task/*/status, summed (threads that end in between are
-#   not counted). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end.
+#   not counted). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end. A second
+#   Kinetra waits beside them with every desktop source on ([Desktop] NaturalBreaks,
+#   DoNotDisturb and NoPromptAtWake): its wake-ups against the minimal program's.
 # - a break: Kinetra started by hand, Escape on the start form ("Stretch Now"). The time
 #   to the first frame runs from the moment the key press reaches the start form (seen
 #   by the probe's own X connection) until the player area of the main window shows the
@@ -285,8 +287,14 @@ bench_break fullframe "$E2E_ROOT/program-fullframe"
 
 # ---- waiting ----------------------------------------------------------------------------
 declare -A wait_pid
-for name in "${names[@]}"; do
+# Kinetra once more with every desktop source on: the idle time asked at each tick,
+# logind's suspends listened to, the clocks compared.
+command[polite]=${command[kinetra]} waiting_args[polite]=-STARTUP
+wait_names=("${names[@]}" polite)
+for name in "${wait_names[@]}"; do
   bench_home "$name-wait"
+  [ "$name" = polite ] &&
+    printf '[Desktop]\nNaturalBreaks=Yes\nDoNotDisturb=Yes\nNoPromptAtWake=Yes\n' >"$root/config/Kinetra.INI"
   # shellcheck disable=SC2086
   bench_bus=${bus[$name]:-} bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
   wait_pid[$name]=$bench_pid
@@ -294,7 +302,7 @@ done
 e2e_log "waiting: settling for $settle_seconds s"
 sleep "$settle_seconds"
 declare -A before
-for name in "${names[@]}"; do
+for name in "${wait_names[@]}"; do
   kill -0 "${wait_pid[$name]}" 2>/dev/null || e2e_fail "$name ended while settling"
   before[$name]=$(bench_sample "${wait_pid[$name]}")
 done
@@ -305,7 +313,7 @@ e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is not minimised"
 grep -q '^item ' "$E2E_ROOT/snwatcher.log" || e2e_fail "kinetra-tray registered no status icon (see $E2E_ROOT/snwatcher.log)"
 e2e_log "waiting: measuring for $wait_seconds s"
 sleep "$wait_seconds"
-for name in "${names[@]}"; do
+for name in "${wait_names[@]}"; do
   pid=${wait_pid[$name]}
   kill -0 "$pid" 2>/dev/null || e2e_fail "$name ended while waiting"
   read -r c1 t1 n1 < <(bench_sample "$pid")
@@ -318,7 +326,8 @@ for name in "${names[@]}"; do
   e2e_log "waiting $name: $((c1 - c0)) switches, $((t1 - t0)) ticks, threads $n0 -> $n1, rss $rss KiB, pss $pss KiB"
 done
 e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is no longer minimised"
-for name in "${names[@]}"; do bench_stop "${wait_pid[$name]}"; done
+for name in "${wait_names[@]}"; do bench_stop "${wait_pid[$name]}"; done
+result[kinetra.polite.wakeups]=${result[polite.wakeups]} result[minimal.polite.wakeups]=${result[minimal.wakeups]}
 
 # ---- the table --------------------------------------------------------------------------
 # row LABEL KEY UNIT [GOAL-KIND GOAL]: Kinetra, the minimal program, their relation, the goal, the peers.
@@ -365,6 +374,7 @@ row() {
   printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "measure" "unit" "kinetra" "minimal" "K vs min" "goal" "result" "$peerhead"
   row "start-up to first window (median)" startup ms times 1.5
   row "wake-ups while waiting" wakeups "/min" times 2
+  row "wake-ups waiting, every source on" polite.wakeups "/min" times 2
   row "CPU time while waiting" cpu ms
   row "threads while waiting" threads ""
   row "resident memory while waiting" rss MiB within 8

@@ -91,7 +91,7 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
         return false;
     if (idleMs >= breakMs) {
         if (!m_away)
-            Trace(QStringLiteral("tmrpop: the user is away, counted as a break"));
+            Trace(QStringLiteral("tmrpop: the user is away, counted as a break; idle ms"), idleMs);
         m_away = true;
         setCountedAway(true);
         return true;

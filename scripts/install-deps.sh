@@ -12,13 +12,15 @@ packages=(
   libcanberra-dev libasound2-dev sound-theme-freedesktop libxcb1-dev
   # a microphone in use holds a due prompt back (libpulse, opened when asked)
   libpulse-dev
+  # the user's idle time from the X server's screen-saver extension
+  libxcb-screensaver0-dev
   # fonts the forms ask for (Arial, Times New Roman metrics)
   fonts-liberation2
   # time zones: the tests cross real daylight-saving and time-zone changes
   tzdata
   # a virtual display, a window manager and input for running headless and the end-to-end tests
   xvfb xauth xdotool jwm imagemagick x11-utils
-  # the status icon's tests: a private session bus
+  # a private session bus for the status icon's tests and those of the D-Bus sources
   dbus-daemon
   # a fullscreen window of the user's for the do-not-disturb test
   xterm wmctrl

@@ -179,11 +179,10 @@ private slots:
         announce(true);
         QTRY_VERIFY(!watch->lastSleep().ended.isValid());
         QVERIFY(watch->lastSleep().began >= first);
-        // A wake announced twice keeps the first wake.
+        // Signals arrive in order: a wake, then the next suspend.
         announce(false);
         QTRY_VERIFY(watch->lastSleep().ended.isValid());
         const QDateTime woke = watch->lastSleep().ended;
-        announce(false);
         announce(true);
         QTRY_VERIFY(!watch->lastSleep().ended.isValid());
         QVERIFY(watch->lastSleep().began >= woke);

@@ -3,6 +3,7 @@
 #include "forms/formparts.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
+#include "forms/frmpreferences.h"
 #include "forms/statisticswindow.h"
 #include "shell/autostart.h"
 #include "shell/globals.h"
@@ -38,6 +39,8 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
         [this] { return waiting() && nothingOpen(); });
     actOptions = addCommand(
         QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
+    actPreferences = addCommand(
+        QStringLiteral("P&references\u2026"), [this] { preferences(); }, [] { return nothingOpen(); });
     actStatistics = addCommand(
         QStringLiteral("S&tatistics\u2026"), [this] { ShowStatistics(m_services); },
         [] { return QApplication::activeModalWidget() == nullptr; });
@@ -123,6 +126,8 @@ QString TrayIcon::toolTipText() const
         return QStringLiteral("No breaks: the interval is 0");
     if (const QString reason = m_main.schedule->waitReason(); !reason.isEmpty())
         return QStringLiteral("Break waits: ") + reason;
+    // The wait that follows is a new one: the note says why.
+    const QString away = m_main.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
     const QDateTime due = m_main.schedule->nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;
@@ -134,9 +139,9 @@ QString TrayIcon::toolTipText() const
     // In the zone of the clock the user reads.
     const QString at = QLocale().toString(due.toTimeZone(now.timeZone()).time(), format);
     if (seconds < 60)
-        return QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
+        return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;
-    return QStringLiteral("Next stretch in %1 minute%2 (at %3)")
+    return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
         .arg(minutes)
         .arg(minutes == 1 ? QString() : QStringLiteral("s"))
         .arg(at);
@@ -200,6 +205,22 @@ void TrayIcon::options()
         ~Resume() { timer->setEnabled(enabled); }
     } resume{m_main.tmrPop, popEnabled};
     frmOptions dialog(m_services);
+    dialog.exec();
+}
+
+void TrayIcon::preferences()
+{
+    QTimer::singleShot(0, this, &TrayIcon::refresh);
+    // No prompt over the dialog: the schedule holds off until it is closed.
+    const bool popEnabled = m_main.tmrPop->isEnabled();
+    m_main.tmrPop->setEnabled(false);
+    struct Resume
+    {
+        TimerControl *timer;
+        bool enabled;
+        ~Resume() { timer->setEnabled(enabled); }
+    } resume{m_main.tmrPop, popEnabled};
+    frmPreferences dialog(m_services);
     dialog.exec();
 }
 

@@ -35,6 +35,7 @@ public:
 
     QAction *actStretchNow;
     QAction *actOptions;
+    QAction *actPreferences;
     QAction *actStatistics;
     QAction *actHelp;
     QAction *actStartAtLogin;
@@ -47,6 +48,7 @@ private:
     void showStartAtLogin();
     void stretchNow();
     void options();
+    void preferences();
     void setStartAtLogin(bool on);
     void guarded(const std::function<void()> &run);
 

@@ -87,15 +87,14 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     // A row below the settings; its left part is free for further check boxes.
     cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"),
                                          QStringLiteral("Stat&istics…"), TwipsRect(4500, 2955, 1365, 495));
-    // A row of its own below, so that everything above keeps its place.
+    // In the left part of the Statistics row, below the frame.
     cmdPreferences = MakeNonDefaultButton(this, QStringLiteral("cmdPreferences"),
-                                          QStringLiteral("P&references…"), TwipsRect(4500, 3570, 1365, 495));
+                                          QStringLiteral("P&references…"), TwipsRect(180, 2955, 1365, 495));
 
-    // Below the frame, in the free left part of the Statistics row, so that everything
-    // above keeps its place.
+    // Below everything else, in a row of its own, so that everything above keeps its place.
     chkStartAtLogin = new QCheckBox(QStringLiteral("Start Kinetra when I &log in"), this);
     chkStartAtLogin->setObjectName(QStringLiteral("chkStartAtLogin"));
-    chkStartAtLogin->setGeometry(TwipsRect(180, 3045, 4155, 315));
+    chkStartAtLogin->setGeometry(TwipsRect(180, 3660, 4155, 315));
     chkStartAtLogin->setFont(FormFont("Arial", 9.75));
 
     Image1 = MakePicture(this, QStringLiteral("Image1"), TwipsRect(4980, 1320, 480, 480),
@@ -107,9 +106,10 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     setTabOrder(chkWarning, chkWarningSound);
     setTabOrder(chkWarningSound, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
+    // The controls of before keep their order; the new button comes after them in its row.
     setTabOrder(cmdOK, cmdStatistics);
-    setTabOrder(cmdStatistics, chkStartAtLogin);
-    setTabOrder(chkStartAtLogin, cmdPreferences);
+    setTabOrder(cmdStatistics, cmdPreferences);
+    setTabOrder(cmdPreferences, chkStartAtLogin);
     txtInterval->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::OK);

@@ -35,7 +35,7 @@ public:
     QPushButton *cmdCancel;
     QPushButton *cmdOK;
     QPushButton *cmdStatistics;  // below the settings: opens the statistics window
-    QPushButton *cmdPreferences; // below that: opens the preferences dialog
+    QPushButton *cmdPreferences; // left of it: opens the preferences dialog
     QLabel *Image1;
     // Below the others: start at log-in, the autostart entry's state.
     QCheckBox *chkStartAtLogin;

@@ -3,6 +3,7 @@
 #include "controls/spinbutton.h"
 #include "dialogtest.h"
 #include "files.h"
+#include "controls/frame3d.h"
 #include "forms/frmoptions.h"
 #include "forms/frmpreferences.h"
 #include "shell/desktopsettings.h"
@@ -238,7 +239,12 @@ private slots:
     {
         bool opened = false;
         frmOptions options(m_fixture.services());
-        QVERIFY(options.cmdPreferences->geometry().top() >= options.cmdStatistics->geometry().bottom());
+        QVERIFY(options.cmdPreferences->geometry().top() >= options.Frame3D1->geometry().bottom());
+        QVERIFY(options.cmdPreferences->geometry().right() < options.cmdStatistics->geometry().left());
+        QVERIFY(options.cmdPreferences->geometry().bottom() <= options.chkStartAtLogin->geometry().top());
+        // After the row's Statistics button in the Tab order, before the log-in box below.
+        QCOMPARE(options.cmdStatistics->nextInFocusChain(), options.cmdPreferences);
+        QCOMPARE(options.cmdPreferences->nextInFocusChain(), options.chkStartAtLogin);
         QVERIFY(options.rect().contains(options.cmdPreferences->geometry()));
         const ModalAnswer answer = answerModal<frmOptions>([&opened](frmOptions *shown) {
             QVERIFY(QTest::qWaitForWindowActive(shown));

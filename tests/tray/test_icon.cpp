@@ -8,6 +8,8 @@
 #include "forms/frmcontrol.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
+#include "forms/frmpreferences.h"
+#include "shell/desktopsettings.h"
 #include "modal.h"
 #include "shell/autostart.h"
 #include "shell/globals.h"
@@ -43,10 +45,12 @@ private:
     frmMainMenu *w = nullptr;
     TrayIcon *tray = nullptr;
 
+    FakeIdleTime m_idle;
     Services services()
     {
         Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
         s.busy = m_withBusy ? &m_busy : nullptr;
+        s.idle = &m_idle;
         return s;
     }
 
@@ -89,6 +93,7 @@ private slots:
         m_messages = FakeMessages();
         m_busy = FakeBusy();
         m_withBusy = false;
+        m_idle = FakeIdleTime();
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
         QLocale::setDefault(QLocale::c());
     }
@@ -296,6 +301,47 @@ private slots:
         QVERIFY(!w->tmrNext->isEnabled());
     }
 
+    void preferencesWhileWaitingHoldTheBreakOff()
+    {
+        make();
+        waitMinimised();
+        bool popHeld = false;
+        bool othersHeld = false;
+        const ModalAnswer answer = answerModal<frmPreferences>([&](frmPreferences *preferences) {
+            popHeld = !w->tmrPop->isEnabled();
+            tray->refresh();
+            othersHeld = !tray->actOptions->isEnabled() && !tray->actPreferences->isEnabled();
+            preferences->cmdCancel->click();
+        });
+        tray->actPreferences->trigger();
+        QVERIFY(answer.answered());
+        QVERIFY(popHeld);
+        QVERIFY(othersHeld);
+        QVERIFY(w->tmrPop->isEnabled());
+        QCOMPARE(w->WindowStateCode(), 1);
+    }
+
+    // Time away counted as a break: the tool tip says so, before and after the return.
+    void awayCountedShowsInTheToolTip()
+    {
+        gDesktop.NaturalBreaks = true;
+        make();
+        waitMinimised();
+        m_clock.advanceSeconds(6 * 60);
+        m_idle.idleMs = 6 * 60 * 1000;
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Away: counted as a break\nNext stretch in 24 minutes (at 10:30)"));
+        m_clock.advanceSeconds(10);
+        m_idle.idleMs = 0;
+        popTick();
+        QCOMPARE(tip(), QStringLiteral("Away: counted as a break\nNext stretch in 30 minutes (at 10:36)"));
+        // A new minimise ends the note.
+        SetWindowState(w, Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        waitMinimised();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:36)"));
+    }
+
     void statisticsOpenOnceFromTheMenu()
     {
         make();
@@ -370,7 +416,7 @@ private slots:
         for (QAction *a : tray->menu()->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Options\u2026"),
-                                     QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
+                                     QStringLiteral("P&references\u2026"), QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
                                      QStringLiteral("Start at &Log-in"), QStringLiteral("&Added"),
                                      QStringLiteral("-"), QStringLiteral("E&xit Kinetra")}));
         QVERIFY(!added->isEnabled());

@@ -5,10 +5,10 @@
 #include "content/catalogue.h"
 #include "content/convertdat.h"
 #include "content/programstate.h"
+#include "shell/desktopsettings.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
-#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 #include <QApplication>

@@ -127,7 +127,8 @@ QString TrayIcon::toolTipText() const
     if (const QString reason = m_main.schedule->waitReason(); !reason.isEmpty())
         return QStringLiteral("Break waits: ") + reason;
     // The wait that follows is a new one: the note says why.
-    const QString away = m_main.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
+    const QString away =
+        m_main.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
     const QDateTime due = m_main.schedule->nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;
@@ -142,9 +143,9 @@ QString TrayIcon::toolTipText() const
         return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;
     return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
-        .arg(minutes)
-        .arg(minutes == 1 ? QString() : QStringLiteral("s"))
-        .arg(at);
+                      .arg(minutes)
+                      .arg(minutes == 1 ? QString() : QStringLiteral("s"))
+                      .arg(at);
 }
 
 void TrayIcon::refresh()

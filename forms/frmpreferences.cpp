@@ -56,22 +56,24 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     lblIdleUnavailable = MakeLabel(this, QStringLiteral("lblIdleUnavailable"), QString(),
                                    TwipsRect(480, 480, 4800, 255), FormFont("Arial", 8.25));
     lblIdleUnavailable->setWordWrap(true);
-    txtNaturalBreakMinutes = MakeField(this, QStringLiteral("txtNaturalBreakMinutes"), TwipsRect(3840, 780, 612, 432));
+    txtNaturalBreakMinutes =
+        MakeField(this, QStringLiteral("txtNaturalBreakMinutes"), TwipsRect(3840, 780, 612, 432));
     spinNaturalBreakMinutes =
         MakeSpin(this, QStringLiteral("spinNaturalBreakMinutes"), TwipsRect(4560, 720, 285, 495), 20);
-    lblNaturalBreakMinutes = caption(this, QStringLiteral("lblNaturalBreakMinutes"),
-                                     QStringLiteral("Minutes &away that count:"), TwipsRect(480, 885, 3255, 225),
-                                     txtNaturalBreakMinutes);
+    lblNaturalBreakMinutes =
+        caption(this, QStringLiteral("lblNaturalBreakMinutes"), QStringLiteral("Minutes &away that count:"),
+                TwipsRect(480, 885, 3255, 225), txtNaturalBreakMinutes);
 
-    chkDoNotDisturb = check(this, QStringLiteral("chkDoNotDisturb"),
-                            QStringLiteral("&Hold the prompt back while I am busy"), TwipsRect(180, 1440, 5100, 315));
+    chkDoNotDisturb =
+        check(this, QStringLiteral("chkDoNotDisturb"),
+              QStringLiteral("&Hold the prompt back while I am busy"), TwipsRect(180, 1440, 5100, 315));
     txtDoNotDisturbMaxMinutes =
         MakeField(this, QStringLiteral("txtDoNotDisturbMaxMinutes"), TwipsRect(3840, 1860, 612, 432));
     spinDoNotDisturbMaxMinutes =
         MakeSpin(this, QStringLiteral("spinDoNotDisturbMaxMinutes"), TwipsRect(4560, 1800, 285, 495), 20);
-    lblDoNotDisturbMaxMinutes = caption(this, QStringLiteral("lblDoNotDisturbMaxMinutes"),
-                                        QStringLiteral("For at &most (minutes):"), TwipsRect(480, 1965, 3255, 225),
-                                        txtDoNotDisturbMaxMinutes);
+    lblDoNotDisturbMaxMinutes =
+        caption(this, QStringLiteral("lblDoNotDisturbMaxMinutes"), QStringLiteral("For at &most (minutes):"),
+                TwipsRect(480, 1965, 3255, 225), txtDoNotDisturbMaxMinutes);
 
     chkNoPromptAtWake = check(this, QStringLiteral("chkNoPromptAtWake"),
                               QStringLiteral("&No prompt at wake-up: a suspend counts as a break"),
@@ -99,8 +101,8 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
 
     // The reason stands beside the box, which the user may still tick: the setting
     // takes effect wherever the desktop can tell.
-    const QString reason = !m_services.idle ? QStringLiteral("no idle source")
-                                            : m_services.idle->unavailableReason();
+    const QString reason =
+        !m_services.idle ? QStringLiteral("no idle source") : m_services.idle->unavailableReason();
     lblIdleUnavailable->setText(reason.isEmpty() ? QString() : QStringLiteral("Unavailable here: ") + reason);
     lblIdleUnavailable->setVisible(!reason.isEmpty());
 

@@ -6,7 +6,6 @@
 #include "shell/globals.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
-#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "shell/inifile.h"
 
 #include <QRegularExpression>
-#include <functional>
 
 namespace {
 const QString Desktop = QStringLiteral("Desktop");
@@ -85,9 +84,10 @@ void SaveDesktopSettings(const DesktopSettings &settings)
         yesNo(settings.NaturalBreaks));
     put(settings.NaturalBreakMinutes != now.NaturalBreakMinutes, QStringLiteral("NaturalBreakMinutes"),
         QString::number(settings.NaturalBreakMinutes));
-    put(settings.DoNotDisturb != now.DoNotDisturb, QStringLiteral("DoNotDisturb"), yesNo(settings.DoNotDisturb));
-    put(settings.DoNotDisturbMaxMinutes != now.DoNotDisturbMaxMinutes, QStringLiteral("DoNotDisturbMaxMinutes"),
-        QString::number(settings.DoNotDisturbMaxMinutes));
+    put(settings.DoNotDisturb != now.DoNotDisturb, QStringLiteral("DoNotDisturb"),
+        yesNo(settings.DoNotDisturb));
+    put(settings.DoNotDisturbMaxMinutes != now.DoNotDisturbMaxMinutes,
+        QStringLiteral("DoNotDisturbMaxMinutes"), QString::number(settings.DoNotDisturbMaxMinutes));
     put(settings.NoPromptAtWake != now.NoPromptAtWake, QStringLiteral("NoPromptAtWake"),
         yesNo(settings.NoPromptAtWake));
     if (changed)

@@ -58,11 +58,13 @@ struct DBusIdleMethod
 class DBusIdleTime final : public IIdleTime
 {
 public:
-    DBusIdleTime(const QDBusConnection &bus, DBusIdleMethod method) : m_bus(bus), m_method(std::move(method)) {}
+    DBusIdleTime(const QDBusConnection &bus, DBusIdleMethod method) : m_bus(bus), m_method(std::move(method))
+    {
+    }
     qint64 idleMilliseconds() const override
     {
-        const QDBusMessage call =
-            QDBusMessage::createMethodCall(m_method.service, m_method.path, m_method.interface, m_method.method);
+        const QDBusMessage call = QDBusMessage::createMethodCall(m_method.service, m_method.path,
+                                                                 m_method.interface, m_method.method);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return -1;
@@ -94,19 +96,20 @@ public:
             return;
         }
         // QtDBus connects signals by their signature only.
-        const bool connected = m_bus.connect(
-            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-            SLOT(prepareForSleep(bool)));
+        const bool connected =
+            m_bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                          QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+                          this, SLOT(prepareForSleep(bool)));
         if (!connected)
             m_reason = QStringLiteral("suspends are not announced");
     }
     ~LogindSleepWatch() override
     {
         if (m_reason.isEmpty())
-            m_bus.disconnect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                             this, SLOT(prepareForSleep(bool)));
+            m_bus.disconnect(QStringLiteral("org.freedesktop.login1"),
+                             QStringLiteral("/org/freedesktop/login1"),
+                             QStringLiteral("org.freedesktop.login1.Manager"),
+                             QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
     }
     Span lastSleep() const override { return m_span; }
     QString unavailableReason() const override { return m_reason; }

@@ -1,9 +1,9 @@
 // The preferences dialog, shown modally and answered from the test: filled from
 // the desktop settings, driven by keys alone, OK storing only a change.
+#include "controls/frame3d.h"
 #include "controls/spinbutton.h"
 #include "dialogtest.h"
 #include "files.h"
-#include "controls/frame3d.h"
 #include "forms/frmoptions.h"
 #include "forms/frmpreferences.h"
 #include "shell/desktopsettings.h"
@@ -85,9 +85,11 @@ private slots:
         services.idle = noSource ? nullptr : &m_idle;
         frmPreferences form(services);
         QVERIFY(!form.lblIdleUnavailable->isHidden());
-        QVERIFY2(form.lblIdleUnavailable->text().contains(reason), qPrintable(form.lblIdleUnavailable->text()));
+        QVERIFY2(form.lblIdleUnavailable->text().contains(reason),
+                 qPrintable(form.lblIdleUnavailable->text()));
         // Beside the check box, right below its caption.
-        QVERIFY(qAbs(form.lblIdleUnavailable->geometry().top() - form.chkNaturalBreaks->geometry().bottom()) < 20);
+        QVERIFY(qAbs(form.lblIdleUnavailable->geometry().top() - form.chkNaturalBreaks->geometry().bottom()) <
+                20);
         QVERIFY(form.chkNaturalBreaks->isEnabled());
     }
 
@@ -100,9 +102,10 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), form->chkNaturalBreaks);
             key(Qt::Key_Space);
             QVERIFY(form->chkNaturalBreaks->isChecked());
-            const QList<QWidget *> order{form->txtNaturalBreakMinutes, form->chkDoNotDisturb,
-                                         form->txtDoNotDisturbMaxMinutes, form->chkNoPromptAtWake,
-                                         form->cmdOK, form->cmdCancel, form->chkNaturalBreaks};
+            const QList<QWidget *> order{
+                form->txtNaturalBreakMinutes, form->chkDoNotDisturb, form->txtDoNotDisturbMaxMinutes,
+                form->chkNoPromptAtWake,      form->cmdOK,           form->cmdCancel,
+                form->chkNaturalBreaks};
             for (QWidget *next : order) {
                 key(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
@@ -213,7 +216,8 @@ private slots:
     {
         frmPreferences form(m_fixture.services());
         form.txtNaturalBreakMinutes->setText(QStringLiteral("998"));
-        const QPoint up(form.spinNaturalBreakMinutes->width() / 2, form.spinNaturalBreakMinutes->height() / 4);
+        const QPoint up(form.spinNaturalBreakMinutes->width() / 2,
+                        form.spinNaturalBreakMinutes->height() / 4);
         QTest::mouseClick(form.spinNaturalBreakMinutes, Qt::LeftButton, {}, up);
         QTest::mouseClick(form.spinNaturalBreakMinutes, Qt::LeftButton, {}, up);
         QCOMPARE(form.txtNaturalBreakMinutes->text(), QStringLiteral("999"));
@@ -230,7 +234,8 @@ private slots:
         }));
         QCOMPARE(m_fixture.messages.shown.size(), 1);
         QCOMPARE(m_fixture.messages.shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY2(m_fixture.messages.shown[0].text.contains(IniPath), qPrintable(m_fixture.messages.shown[0].text));
+        QVERIFY2(m_fixture.messages.shown[0].text.contains(IniPath),
+                 qPrintable(m_fixture.messages.shown[0].text));
         QVERIFY(!gDesktop.NaturalBreaks);
     }
 

@@ -139,8 +139,8 @@ private slots:
             m_idle.reason = QStringLiteral("no idle source");
         }
         PromptCounter host;
-        BreakSchedule schedule(host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages,
-                                              &m_idle, &m_sleep});
+        BreakSchedule schedule(
+            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
         host.schedule = &schedule;
         QSignalSpy awayChanges(&schedule, &BreakSchedule::countedAwayChanged);
         schedule.Resize(1);
@@ -164,7 +164,8 @@ private slots:
             m_clock.advanceSeconds(10);
             const int now = t + 10;
             if (idleAvailable)
-                m_idle.idleMs = now >= awayFrom && now < awayFrom + awayFor ? qint64(now - awayFrom) * 1000 : 0;
+                m_idle.idleMs =
+                    now >= awayFrom && now < awayFrom + awayFor ? qint64(now - awayFrom) * 1000 : 0;
             QCOMPARE(logSize(), 0);
             schedule.Tick();
             awaySeen = awaySeen || schedule.countedAway();
@@ -186,8 +187,8 @@ private slots:
     void tickBeforeTheWakeIsAnnounced()
     {
         PromptCounter host;
-        BreakSchedule schedule(host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages,
-                                              &m_idle, &m_sleep});
+        BreakSchedule schedule(
+            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
         host.schedule = &schedule;
         schedule.Resize(1);
         m_clock.advanceSeconds(600);
@@ -214,8 +215,8 @@ private slots:
     void shortSuspendNotYetWoken()
     {
         PromptCounter host;
-        BreakSchedule schedule(host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages,
-                                              &m_idle, &m_sleep});
+        BreakSchedule schedule(
+            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
         host.schedule = &schedule;
         schedule.Resize(1);
         m_sleep.span = {m_clock.peek(), {}};

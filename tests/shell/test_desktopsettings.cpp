@@ -61,12 +61,14 @@ private slots:
                    s.NoPromptAtWake = false;
                });
         QTest::newRow("a flag that is neither Yes nor No keeps its default")
-            << QByteArray("[Desktop]\nNaturalBreaks=1\nDoNotDisturb=maybe\nNoPromptAtWake=\n") << DesktopSettings();
+            << QByteArray("[Desktop]\nNaturalBreaks=1\nDoNotDisturb=maybe\nNoPromptAtWake=\n")
+            << DesktopSettings();
         QTest::newRow("minutes with no number, zero, negative or above 999 keep their default")
             << QByteArray("[Desktop]\nNaturalBreakMinutes=abc\nDoNotDisturbMaxMinutes=0\n")
             << DesktopSettings();
         QTest::newRow("negative minutes keep their default")
-            << QByteArray("[Desktop]\nNaturalBreakMinutes=-3\nDoNotDisturbMaxMinutes=1000\n") << DesktopSettings();
+            << QByteArray("[Desktop]\nNaturalBreakMinutes=-3\nDoNotDisturbMaxMinutes=1000\n")
+            << DesktopSettings();
         QTest::newRow("minutes: the leading number counts")
             << QByteArray("[Desktop]\nNaturalBreakMinutes= 7 minutes\n")
             << with([](DesktopSettings &s) { s.NaturalBreakMinutes = 7; });
@@ -92,8 +94,8 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("the defaults into a file without the section: no write")
             << SetupSection << DesktopSettings() << SetupSection;
-        QTest::newRow("no file and the defaults: no file is made") << QByteArray() << DesktopSettings()
-                                                                    << QByteArray("<unreadable>");
+        QTest::newRow("no file and the defaults: no file is made")
+            << QByteArray() << DesktopSettings() << QByteArray("<unreadable>");
         QTest::newRow("one change adds one key in a new section")
             << SetupSection << with([](DesktopSettings &s) { s.NaturalBreaks = true; })
             << SetupSection + "\r\n[Desktop]\r\nNaturalBreaks=Yes\r\n";
@@ -123,16 +125,16 @@ private slots:
         // What was written reads back.
         QCOMPARE(ReadDesktopSettings(IniPath), settings);
         // Nothing is left beside the file.
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), after == "<unreadable>" ? 0 : 1);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 after == "<unreadable>" ? 0 : 1);
     }
 
     void unreadableFileIsNotReplaced()
     {
         // A directory in the file's place cannot be read, even by root.
         QVERIFY(QDir().mkpath(IniPath));
-        QVERIFY_THROWS_EXCEPTION(KinetraError, SaveDesktopSettings(with([](DesktopSettings &s) {
-                                     s.NaturalBreaks = true;
-                                 })));
+        QVERIFY_THROWS_EXCEPTION(
+            KinetraError, SaveDesktopSettings(with([](DesktopSettings &s) { s.NaturalBreaks = true; })));
         QVERIFY(QFileInfo(IniPath).isDir());
         QCOMPARE(gDesktop, DesktopSettings());
     }
@@ -142,9 +144,8 @@ private slots:
         writeFile(IniPath, SetupSection);
         {
             const DiskFull full;
-            QVERIFY_THROWS_EXCEPTION(KinetraError, SaveDesktopSettings(with([](DesktopSettings &s) {
-                                         s.DoNotDisturb = false;
-                                     })));
+            QVERIFY_THROWS_EXCEPTION(
+                KinetraError, SaveDesktopSettings(with([](DesktopSettings &s) { s.DoNotDisturb = false; })));
         }
         QCOMPARE(readFile(IniPath), SetupSection);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

@@ -57,10 +57,7 @@ class TestDesktopSources : public QObject
     QThread m_serviceThread;
     int m_connections = 0;
 
-    QDBusConnection connection()
-    {
-        return m_bus->connect(QStringLiteral("c%1").arg(++m_connections));
-    }
+    QDBusConnection connection() { return m_bus->connect(QStringLiteral("c%1").arg(++m_connections)); }
 
 private slots:
     void initTestCase() { m_serviceThread.start(); }
@@ -85,7 +82,8 @@ private slots:
 
     void noBusIsUnavailableWithAReason()
     {
-        const auto idle = CreateDBusIdleTime(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
+        const auto idle =
+            CreateDBusIdleTime(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
         QCOMPARE(idle->idleMilliseconds(), -1);
         QCOMPARE(idle->unavailableReason(), QStringLiteral("no session bus"));
         QDBusConnection::disconnectFromBus(QStringLiteral("none"));
@@ -190,7 +188,8 @@ private slots:
 
     void noSystemBusIsUnavailableWithAReason()
     {
-        const auto watch = CreateSleepWatch(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
+        const auto watch =
+            CreateSleepWatch(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
         QVERIFY(!watch->unavailableReason().isEmpty());
         QVERIFY(!watch->lastSleep().began.isValid());
         QDBusConnection::disconnectFromBus(QStringLiteral("none"));

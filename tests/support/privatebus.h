@@ -15,7 +15,8 @@ public:
     {
         QVERIFY(m_dir.isValid());
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:dir=") + m_dir.path()});
         QVERIFY2(m_daemon.waitForStarted(10000), "dbus-daemon is not installed (scripts/install-deps.sh)");
         QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 20000);

@@ -284,7 +284,8 @@ private slots:
             if (!i.separator)
                 labels << i.label;
         QCOMPARE(labels, (QStringList{QStringLiteral("_Stretch Now"), QStringLiteral("_Options\u2026"),
-                                      QStringLiteral("P_references\u2026"), QStringLiteral("S_tatistics\u2026"), QStringLiteral("_Help"),
+                                      QStringLiteral("P_references\u2026"),
+                                      QStringLiteral("S_tatistics\u2026"), QStringLiteral("_Help"),
                                       QStringLiteral("Start at _Log-in"), QStringLiteral("E_xit Kinetra")}));
         QVERIFY(item(menu, QStringLiteral("_Stretch Now")).enabled);
         QVERIFY(item(menu, QStringLiteral("Start at _Log-in")).checkable);

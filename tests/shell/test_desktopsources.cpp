@@ -38,6 +38,25 @@ public slots:
     qulonglong GetIdletime() { return idle; }
 };
 
+// A service object living in the services' thread, deleted there.
+template <class T> class InThread
+{
+public:
+    explicit InThread(QThread &thread) : m_object(new T) { m_object->moveToThread(&thread); }
+    ~InThread()
+    {
+        QMetaObject::invokeMethod(
+            m_object, [object = m_object] { delete object; }, Qt::BlockingQueuedConnection);
+    }
+    InThread(const InThread &) = delete;
+    InThread &operator=(const InThread &) = delete;
+    T *get() const { return m_object; }
+    T *operator->() const { return m_object; }
+
+private:
+    T *m_object;
+};
+
 // A service name taken and an object registered on a connection of its own.
 struct Service
 {
@@ -91,61 +110,53 @@ private slots:
 
     void screenSaverIdleTime()
     {
-        FakeScreenSaver saver;
-        saver.moveToThread(&m_serviceThread);
+        InThread<FakeScreenSaver> saver(m_serviceThread);
         Service service{connection()};
         QVERIFY(service.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
-        saver.idle = 4321;
+                                QStringLiteral("/org/freedesktop/ScreenSaver"), saver.get()));
+        saver->idle = 4321;
         const auto idle = CreateDBusIdleTime(connection());
         QVERIFY2(idle->unavailableReason().isEmpty(), qPrintable(idle->unavailableReason()));
         QCOMPARE(idle->idleMilliseconds(), 4321);
-        saver.idle = 65000;
+        saver->idle = 65000;
         QCOMPARE(idle->idleMilliseconds(), 65000);
         // The service going away leaves the source without an answer, not with an old one.
         QVERIFY(service.bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver")));
         QCOMPARE(idle->idleMilliseconds(), -1);
-        saver.moveToThread(nullptr);
     }
 
     void mutterIsAskedFirst()
     {
-        FakeScreenSaver saver;
-        FakeIdleMonitor monitor;
-        saver.moveToThread(&m_serviceThread);
-        monitor.moveToThread(&m_serviceThread);
+        InThread<FakeScreenSaver> saver(m_serviceThread);
+        InThread<FakeIdleMonitor> monitor(m_serviceThread);
         Service screenSaver{connection()};
         Service mutter{connection()};
         QVERIFY(screenSaver.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                    QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
+                                    QStringLiteral("/org/freedesktop/ScreenSaver"), saver.get()));
         QVERIFY(mutter.publish(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                               QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), &monitor));
-        saver.idle = 1;
-        monitor.idle = 777;
+                               QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), monitor.get()));
+        saver->idle = 1;
+        monitor->idle = 777;
         const auto idle = CreateDBusIdleTime(connection());
         QCOMPARE(idle->idleMilliseconds(), 777);
-        saver.moveToThread(nullptr);
-        monitor.moveToThread(nullptr);
     }
 
     // A service that holds its answer back does not hold the caller: the call gives up.
     void aServiceThatHangsGivesNoAnswer()
     {
-        FakeScreenSaver saver;
-        saver.moveToThread(&m_serviceThread);
+        InThread<FakeScreenSaver> saver(m_serviceThread);
         Service service{connection()};
         QVERIFY(service.publish(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                QStringLiteral("/org/freedesktop/ScreenSaver"), &saver));
-        saver.idle = 9000;
+                                QStringLiteral("/org/freedesktop/ScreenSaver"), saver.get()));
+        saver->idle = 9000;
         const auto idle = CreateDBusIdleTime(connection());
         QCOMPARE(idle->idleMilliseconds(), 9000);
-        saver.delayMs = 3000;
+        saver->delayMs = 3000;
         QCOMPARE(idle->idleMilliseconds(), -1);
-        saver.delayMs = 0;
+        saver->delayMs = 0;
         // The late answer of the call given up is not taken for the next one.
-        saver.idle = 12;
+        saver->idle = 12;
         QTRY_COMPARE_WITH_TIMEOUT(idle->idleMilliseconds(), 12, 10000);
-        saver.moveToThread(nullptr);
     }
 
     // logind's PrepareForSleep, sent by a service that owns logind's name.

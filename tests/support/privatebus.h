@@ -44,7 +44,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    // Directly in /tmp: a socket's path has room for about a hundred characters only.
+    QTemporaryDir m_dir{QStringLiteral("/tmp/kinetra-bus-XXXXXX")};
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;

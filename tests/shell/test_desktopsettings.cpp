@@ -63,10 +63,10 @@ private slots:
         QTest::newRow("a flag that is neither Yes nor No keeps its default")
             << QByteArray("[Desktop]\nNaturalBreaks=1\nDoNotDisturb=maybe\nNoPromptAtWake=\n")
             << DesktopSettings();
-        QTest::newRow("minutes with no number, zero, negative or above 999 keep their default")
+        QTest::newRow("minutes with no number or zero keep their default")
             << QByteArray("[Desktop]\nNaturalBreakMinutes=abc\nDoNotDisturbMaxMinutes=0\n")
             << DesktopSettings();
-        QTest::newRow("negative minutes keep their default")
+        QTest::newRow("negative minutes and minutes above 999 keep their default")
             << QByteArray("[Desktop]\nNaturalBreakMinutes=-3\nDoNotDisturbMaxMinutes=1000\n")
             << DesktopSettings();
         QTest::newRow("minutes: the leading number counts")

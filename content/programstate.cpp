@@ -4,7 +4,6 @@
 #include "content/catalogue.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"
-#include "shell/desktopsettings.h"
 #include "shell/settings.h"
 
 void ResetProgramState()

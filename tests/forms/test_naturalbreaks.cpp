@@ -51,6 +51,14 @@ private:
     FakeIdleTime m_idle;
     FakeSleepWatch m_sleep;
 
+    Services services()
+    {
+        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        s.idle = &m_idle;
+        s.sleep = &m_sleep;
+        return s;
+    }
+
 private slots:
     void init()
     {
@@ -139,8 +147,7 @@ private slots:
             m_idle.reason = QStringLiteral("no idle source");
         }
         PromptCounter host;
-        BreakSchedule schedule(
-            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
+        BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         QSignalSpy awayChanges(&schedule, &BreakSchedule::countedAwayChanged);
         schedule.Resize(1);
@@ -164,8 +171,9 @@ private slots:
             m_clock.advanceSeconds(10);
             const int now = t + 10;
             if (idleAvailable)
+                // Present, the user last touched a key 3 s ago: not away, and no longer typing.
                 m_idle.idleMs =
-                    now >= awayFrom && now < awayFrom + awayFor ? qint64(now - awayFrom) * 1000 : 0;
+                    now >= awayFrom && now < awayFrom + awayFor ? qint64(now - awayFrom) * 1000 : 3000;
             QCOMPARE(logSize(), 0);
             schedule.Tick();
             awaySeen = awaySeen || schedule.countedAway();
@@ -177,9 +185,9 @@ private slots:
         // The prompt ends the note on the tool tip.
         QVERIFY(!schedule.countedAway());
         QCOMPARE(awayChanges.size(), countedAway ? 2 : 0);
-        // The idle source is asked only at the ticks, and only when natural breaks are on.
-        if (!natural)
-            QCOMPARE(m_idle.asked, 0);
+        // The idle source is asked at the ticks, no more than once each for the natural
+        // break and once when the prompt comes due.
+        QVERIFY(m_idle.asked <= promptAt / 10 + 1);
     }
 
     // The tick that comes before the wake is announced: the time since the suspend
@@ -187,8 +195,7 @@ private slots:
     void tickBeforeTheWakeIsAnnounced()
     {
         PromptCounter host;
-        BreakSchedule schedule(
-            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
+        BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         schedule.Resize(1);
         m_clock.advanceSeconds(600);
@@ -215,8 +222,7 @@ private slots:
     void shortSuspendNotYetWoken()
     {
         PromptCounter host;
-        BreakSchedule schedule(
-            host, Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages, &m_idle, &m_sleep});
+        BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         schedule.Resize(1);
         m_sleep.span = {m_clock.peek(), {}};

@@ -49,17 +49,19 @@ private:
     qint64 m_monotonicOffset = 0;
 };
 
-// Idle time the test sets; -1 with a reason is an idle source that is unavailable.
+// Idle time as the test gives it: from idle when set, else idleMs; -1 by default (the
+// desktop cannot tell), with a reason for an unavailable source.
 class FakeIdleTime final : public IIdleTime
 {
 public:
-    qint64 idleMs = 0;
+    std::function<qint64()> idle;
+    qint64 idleMs = -1;
     QString reason;
     mutable int asked = 0;
     qint64 idleMilliseconds() const override
     {
         ++asked;
-        return idleMs;
+        return idle ? idle() : idleMs;
     }
     QString unavailableReason() const override { return reason; }
 };
@@ -137,14 +139,4 @@ public:
         ++asks;
         return answer ? answer() : QString();
     }
-};
-
-// Idle time as the test gives it; -1 by default (the desktop cannot tell).
-class FakeIdleTime final : public IIdleTime
-{
-public:
-    std::function<qint64()> idle;
-    QString reason;
-    qint64 idleMilliseconds() const override { return idle ? idle() : -1; }
-    QString unavailableReason() const override { return reason; }
 };

@@ -9,9 +9,9 @@
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
 #include "forms/frmpreferences.h"
-#include "shell/desktopsettings.h"
 #include "modal.h"
 #include "shell/autostart.h"
+#include "shell/desktopsettings.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
@@ -416,7 +416,8 @@ private slots:
         for (QAction *a : tray->menu()->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Options\u2026"),
-                                     QStringLiteral("P&references\u2026"), QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
+                                     QStringLiteral("P&references\u2026"),
+                                     QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
                                      QStringLiteral("Start at &Log-in"), QStringLiteral("&Added"),
                                      QStringLiteral("-"), QStringLiteral("E&xit Kinetra")}));
         QVERIFY(!added->isEnabled());

@@ -1,5 +1,7 @@
 #include "controls/windowroutines.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -43,9 +45,27 @@ QMargins frameMargins(const QWidget *form)
                     outer.bottom() - inner.bottom());
 }
 
+// The screen a form is centred on: where it already stands once it is shown; before
+// that, the screen of the program's active window, else the one under the pointer,
+// so that a form opens where the user is looking (two monitors side by side).
+const QScreen *screenFor(const QWidget *form)
+{
+    const QScreen *screen = nullptr;
+    if (form->isVisible()) {
+        screen = QGuiApplication::screenAt(form->frameGeometry().center());
+    } else if (const QWidget *active = QApplication::activeWindow(); active && active != form) {
+        screen = QGuiApplication::screenAt(active->frameGeometry().center());
+    } else {
+        screen = QGuiApplication::screenAt(QCursor::pos());
+    }
+    if (!screen)
+        screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    return screen;
+}
+
 void centreOuterFrame(QWidget *form, QSize outer)
 {
-    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = screenFor(form);
     if (!screen)
         return;
     const QRect area = screen->geometry();

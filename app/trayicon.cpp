@@ -196,22 +196,19 @@ void TrayIcon::options()
         m_main.cmdOptions->click();
         return;
     }
-    // While waiting, the prompt holds off until the dialog is closed: no prompt over it.
-    const bool popEnabled = m_main.tmrPop->isEnabled();
-    m_main.tmrPop->setEnabled(false);
-    struct Resume
-    {
-        TimerControl *timer;
-        bool enabled;
-        ~Resume() { timer->setEnabled(enabled); }
-    } resume{m_main.tmrPop, popEnabled};
     frmOptions dialog(m_services);
-    dialog.exec();
+    execHoldingPrompt(dialog);
 }
 
 void TrayIcon::preferences()
 {
     QTimer::singleShot(0, this, &TrayIcon::refresh);
+    frmPreferences dialog(m_services);
+    execHoldingPrompt(dialog);
+}
+
+void TrayIcon::execHoldingPrompt(QDialog &dialog)
+{
     // No prompt over the dialog: the schedule holds off until it is closed.
     const bool popEnabled = m_main.tmrPop->isEnabled();
     m_main.tmrPop->setEnabled(false);
@@ -221,7 +218,6 @@ void TrayIcon::preferences()
         bool enabled;
         ~Resume() { timer->setEnabled(enabled); }
     } resume{m_main.tmrPop, popEnabled};
-    frmPreferences dialog(m_services);
     dialog.exec();
 }
 

@@ -12,6 +12,8 @@
 class frmMainMenu;
 class QAction;
 
+class QDialog;
+
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,8 @@ private:
     void stretchNow();
     void options();
     void preferences();
+    // Runs a modal dialog opened while waiting; tmrPop is held off until it closes.
+    void execHoldingPrompt(QDialog &dialog);
     void setStartAtLogin(bool on);
     void guarded(const std::function<void()> &run);
 

@@ -4,6 +4,7 @@
 #include "content/programstate.h"
 #include "fakes.h"
 #include "forms/schedule.h"
+#include "prompthost.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -14,25 +15,6 @@
 #include <QtTest>
 
 namespace {
-class PromptCounter final : public IScheduleHost
-{
-public:
-    BreakSchedule *schedule = nullptr;
-    int prompts = 0;
-    void setNextTimerEnabled(bool) override {}
-    void endSessionForMinimise() override {}
-    void startSession() override {}
-    void showPrompt() override
-    {
-        ++prompts;
-        PromptChoice = 7;
-    }
-    void promptToFront() override {}
-    void showNormalAndActivate() override {}
-    void minimise() override {}
-    WindowHandle handle() const override { return 0x500; }
-};
-
 const QDateTime Start(QDate(2026, 3, 2), QTime(10, 0, 0));
 constexpr int NoPrompt = -1;
 } // namespace
@@ -146,7 +128,7 @@ private slots:
             m_idle.idleMs = -1;
             m_idle.reason = QStringLiteral("no idle source");
         }
-        PromptCounter host;
+        PromptHost host;
         BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         QSignalSpy awayChanges(&schedule, &BreakSchedule::countedAwayChanged);
@@ -177,7 +159,7 @@ private slots:
             QCOMPARE(logSize(), 0);
             schedule.Tick();
             awaySeen = awaySeen || schedule.countedAway();
-            if (host.prompts > 0)
+            if (host.prompts() > 0)
                 promptAt = now;
         }
         QCOMPARE(promptAt, prompt);
@@ -194,7 +176,7 @@ private slots:
     // began counts, and the wake announced later is not counted a second time.
     void tickBeforeTheWakeIsAnnounced()
     {
-        PromptCounter host;
+        PromptHost host;
         BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         schedule.Resize(1);
@@ -212,16 +194,16 @@ private slots:
         QCOMPARE(BaseTime, base);
         m_clock.advanceSeconds(1790);
         schedule.Tick();
-        QCOMPARE(host.prompts, 0);
+        QCOMPARE(host.prompts(), 0);
         m_clock.advanceSeconds(10);
         schedule.Tick();
-        QCOMPARE(host.prompts, 1);
+        QCOMPARE(host.prompts(), 1);
     }
 
     // A short suspend still announcing no wake may yet grow long enough to count.
     void shortSuspendNotYetWoken()
     {
-        PromptCounter host;
+        PromptHost host;
         BreakSchedule schedule(host, services());
         host.schedule = &schedule;
         schedule.Resize(1);

@@ -3,6 +3,7 @@
 #include "content/programstate.h"
 #include "fakes.h"
 #include "forms/schedule.h"
+#include "prompthost.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
@@ -12,28 +13,6 @@
 #include <QtTest>
 
 namespace {
-class PromptHost final : public IScheduleHost
-{
-public:
-    BreakSchedule *schedule = nullptr;
-    const FakeClock *clock = nullptr;
-    QVector<QDateTime> promptsAt;
-    QStringList reasonsDuringPrompt;
-    void setNextTimerEnabled(bool) override {}
-    void endSessionForMinimise() override {}
-    void startSession() override {}
-    void showPrompt() override
-    {
-        promptsAt << clock->peek();
-        reasonsDuringPrompt << schedule->waitReason();
-        PromptChoice = 7;
-    }
-    void promptToFront() override {}
-    void showNormalAndActivate() override {}
-    void minimise() override {}
-    WindowHandle handle() const override { return 0x500; }
-};
-
 const QDateTime Minimised(QDate(2026, 3, 2), QTime(10, 0, 0));
 // 30 minutes are up at the first tick after 10:30:00; the ticks come every 10 s.
 const QDateTime Due = Minimised.addSecs(30 * 60 + 10);

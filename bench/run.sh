@@ -22,8 +22,8 @@
 #   StatusNotifierWatcher (snwatcher) stands for a panel, so that its status icon is shown. After a settling time the script reads /proc twice,
 #   --wait-seconds apart: CPU time is utime+stime of /proc/PID/stat (clock ticks); the
 #   wake-ups are the context switches (voluntary_ctxt_switches + nonvoluntary_ctxt_switches)
-#   of every thread in /proc/PID/task/*/status, summed (threads that end in between are
-#   not counted). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end. A second
+#   of every thread in /proc/PID/task/*/status, thread by thread (a thread that ends in
+#   between is not counted, one that begins counts whole). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end. A second
 #   Kinetra waits beside them with every desktop source on ([Desktop] NaturalBreaks,
 #   DoNotDisturb and NoPromptAtWake): its wake-ups against the minimal program's.
 # - a break: Kinetra started by hand, Escape on the start form ("Stretch Now"). The time
@@ -161,16 +161,32 @@ bench_stop() {
   wait "$1" 2>/dev/null
 }
 
-# bench_sample PID: prints "SWITCHES TICKS THREADS" (all threads' context switches, utime+stime).
+# bench_sample PID: prints "SWITCHES TICKS THREADS TID=SWITCHES,...": all threads' context
+# switches, utime+stime, the thread count, and each thread's switches.
 bench_sample() {
-  local pid=$1 stat fields
+  local pid=$1 stat fields task line tids="" total=0 count=0 n
   stat=$(cat "/proc/$pid/stat") || return 1
   read -r -a fields <<<"${stat##*) }"
+  for task in /proc/"$pid"/task/*; do
+    n=0
+    while read -r line; do
+      case $line in
+        voluntary_ctxt_switches:* | nonvoluntary_ctxt_switches:*) n=$((n + ${line##*:})) ;;
+      esac
+    done <"$task/status" 2>/dev/null || continue
+    total=$((total + n)) count=$((count + 1)) tids+="${tids:+,}${task##*/}=$n"
+  done
   # Fields from the state on (field 3): utime is field 14, stime field 15.
-  cat /proc/"$pid"/task/*/status 2>/dev/null | awk -v ticks=$((fields[11] + fields[12])) '
-    /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ { s += $2 }
-    /^Name:/ { t++ }
-    END { print s, ticks, t }'
+  echo "$total $((fields[11] + fields[12])) $count $tids"
+}
+
+# bench_switches BEFORE AFTER: the context switches between two samples, thread by thread:
+# a thread that ended in between is not counted, one that began counts whole.
+bench_switches() {
+  awk -v a="${1##* }" -v b="${2##* }" 'BEGIN {
+    n = split(a, x, ","); for (i = 1; i <= n; i++) { split(x[i], kv, "="); was[kv[1]] = kv[2] }
+    n = split(b, x, ","); for (i = 1; i <= n; i++) { split(x[i], kv, "="); d += kv[2] - was[kv[1]] }
+    print d + 0 }'
 }
 
 # bench_memory PID: prints "RSS_KIB PSS_KIB".
@@ -242,11 +258,13 @@ bench_break() {
   s1=$(bench_sample "$bench_pid")
   e2e_expect_normal "$main" 1
   e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 3 "the $case animation to be playing still after the measurement"
-  read -r c0 t0 _ <<<"$s0"
-  read -r c1 t1 _ <<<"$s1"
+  read -r _ t0 _ <<<"$s0"
+  read -r _ t1 _ <<<"$s1"
+  local switches
+  switches=$(bench_switches "$s0" "$s1")
   result[kinetra.$case.cpu]=$(awk -v d=$((t1 - t0)) -v hz="$CLK_TCK" -v s="$play_seconds" 'BEGIN { printf "%.2f", 100 * d / hz / s }')
-  result[kinetra.$case.wakeups]=$(awk -v d=$((c1 - c0)) -v s="$play_seconds" 'BEGIN { printf "%.1f", d / s }')
-  e2e_log "$case: cpu ${result[kinetra.$case.cpu]} %, $((c1 - c0)) switches in $play_seconds s, rss $rss KiB, pss $pss KiB"
+  result[kinetra.$case.wakeups]=$(awk -v d="$switches" -v s="$play_seconds" 'BEGIN { printf "%.1f", d / s }')
+  e2e_log "$case: cpu ${result[kinetra.$case.cpu]} %, $switches switches in $play_seconds s, rss $rss KiB, pss $pss KiB"
   e2e_activate "$main"
   e2e_key alt+x
   e2e_wait_exit 10 "\"Exit Kinetra\" after the $case break"
@@ -316,14 +334,16 @@ sleep "$wait_seconds"
 for name in "${wait_names[@]}"; do
   pid=${wait_pid[$name]}
   kill -0 "$pid" 2>/dev/null || e2e_fail "$name ended while waiting"
-  read -r c1 t1 n1 < <(bench_sample "$pid")
-  read -r c0 t0 n0 <<<"${before[$name]}"
+  after=$(bench_sample "$pid")
+  read -r _ t1 n1 _ <<<"$after"
+  read -r _ t0 n0 _ <<<"${before[$name]}"
+  switches=$(bench_switches "${before[$name]}" "$after")
   read -r rss pss < <(bench_memory "$pid")
   result[$name.rss]=$rss result[$name.pss]=$pss
   result[$name.cpu]=$(awk -v d=$((t1 - t0)) -v hz="$CLK_TCK" 'BEGIN { printf "%.0f", 1000 * d / hz }')
-  result[$name.wakeups]=$(awk -v d=$((c1 - c0)) -v s="$wait_seconds" 'BEGIN { printf "%.1f", 60 * d / s }')
+  result[$name.wakeups]=$(awk -v d="$switches" -v s="$wait_seconds" 'BEGIN { printf "%.1f", 60 * d / s }')
   result[$name.threads]=$n1
-  e2e_log "waiting $name: $((c1 - c0)) switches, $((t1 - t0)) ticks, threads $n0 -> $n1, rss $rss KiB, pss $pss KiB"
+  e2e_log "waiting $name: $switches switches, $((t1 - t0)) ticks, threads $n0 -> $n1, rss $rss KiB, pss $pss KiB"
 done
 e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is no longer minimised"
 for name in "${wait_names[@]}"; do bench_stop "${wait_pid[$name]}"; done

@@ -85,7 +85,14 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
 
     if (!gDesktop.NaturalBreaks || !m_services.idle)
         return false;
+    // Idle time grows no faster than the clock: while the user is here, they cannot count
+    // as away before the break length less the idle time last told has passed.
+    if (!m_away && !DebugMode && m_idleAskedAt >= 0 && wallMs >= m_idleAskedAt &&
+        wallMs - m_idleAskedAt < breakMs - m_idleAnswer)
+        return false;
     const qint64 idleMs = m_services.idle->idleMilliseconds();
+    m_idleAskedAt = idleMs < 0 ? -1 : wallMs;
+    m_idleAnswer = idleMs;
     if (idleMs < 0)
         return false;
     if (idleMs >= breakMs) {

@@ -103,6 +103,9 @@ private:
     QString m_waitReason;
     bool m_countedAway = false;
     bool m_away = false; // idle for the natural-break length; the return takes a base
+    // The last idle answer while the user was here, and when (ms since the epoch; -1 none).
+    qint64 m_idleAskedAt = -1;
+    qint64 m_idleAnswer = 0;
     // The two clocks at the last tick or base, to tell a jump the monotonic clock did not see.
     qint64 m_lastWallMs = 0;
     qint64 m_lastMonotonicMs = 0;

@@ -12,8 +12,8 @@ packages=(
   libcanberra-dev libasound2-dev sound-theme-freedesktop libxcb1-dev
   # a microphone in use holds a due prompt back (libpulse, opened when asked)
   libpulse-dev
-  # the user's idle time from the X server's screen-saver extension
-  libxcb-screensaver0-dev
+  # the user's idle time from the X server's screen-saver extension, the next input from its SYNC alarms
+  libxcb-screensaver0-dev libxcb-sync-dev
   # fonts the forms ask for (Arial, Times New Roman metrics)
   fonts-liberation2
   # time zones: the tests cross real daylight-saving and time-zone changes

@@ -172,6 +172,38 @@ private slots:
         QVERIFY(m_idle.asked <= promptAt / 10 + 1);
     }
 
+    // A user who is here cannot count as away before the break length less their idle
+    // time has passed: the idle source is asked that seldom, and an absence is still seen
+    // at the first tick that can tell it.
+    void aPresentUserIsAskedOncePerBreakLength()
+    {
+        gDesktop.NaturalBreaks = true;
+        gSettings.Interval = 60;
+        PromptHost host;
+        BreakSchedule schedule(host, services());
+        host.schedule = &schedule;
+        schedule.Resize(1);
+        // Here for 40 minutes, the last key 3 s before each tick: asked at the first tick and
+        // then at the first tick 4:57 after each answer, 8 times instead of 240.
+        for (int t = 10; t <= 2400; t += 10) {
+            m_clock.advanceSeconds(10);
+            m_idle.idleMs = 3000;
+            schedule.Tick();
+        }
+        QCOMPARE(m_idle.asked, 8);
+        // Then away: no input after 40:00. The 5 minutes are up at 45:00, a tick that asks.
+        int awayAt = -1;
+        for (int t = 2410; t <= 3000 && awayAt < 0; t += 10) {
+            m_clock.advanceSeconds(10);
+            m_idle.idleMs = qint64(t - 2400) * 1000;
+            schedule.Tick();
+            if (schedule.countedAway())
+                awayAt = t;
+        }
+        QCOMPARE(awayAt, 2700);
+        QCOMPARE(host.prompts(), 0);
+    }
+
     // The tick that comes before the wake is announced: the time since the suspend
     // began counts, and the wake announced later is not counted a second time.
     void tickBeforeTheWakeIsAnnounced()

@@ -1,3 +1,4 @@
+#include "app/fontwarmup.h"
 #include "app/programlocation.h"
 #include "app/signalwatch.h"
 #include "app/startup.h"
@@ -18,7 +19,9 @@ int main(int argc, char *argv[])
     // active window, which only X11 gives a client (XWayland on a Wayland session).
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     // The form pictures live in the static forms library, whose resource the linker drops unless asked for.
     Q_INIT_RESOURCE(pictures);
     QApplication::setApplicationName(QStringLiteral("Kinetra"));

@@ -14,8 +14,8 @@ packages=(
   libpulse-dev
   # the user's idle time from the X server's screen-saver extension, the next input from its SYNC alarms
   libxcb-screensaver0-dev libxcb-sync-dev
-  # fonts the forms ask for (Arial, Times New Roman metrics)
-  fonts-liberation2
+  # fonts the forms ask for (Arial, Times New Roman metrics); fontconfig, read early at start-up
+  fonts-liberation2 libfontconfig-dev
   # time zones: the tests cross real daylight-saving and time-zone changes
   tzdata
   # a virtual display, a window manager and input for running headless and the end-to-end tests

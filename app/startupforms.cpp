@@ -4,6 +4,7 @@
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
 #include "shell/globals.h"
+#include "shell/platform/trayhost.h"
 #include "shell/timercontrol.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,19 @@ void StartupForms::waitMinimised()
 
 void StartupForms::showTray()
 {
-    // Without a tray (no host on the session bus, no XEmbed tray) nothing changes.
-    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (m_tray || m_ended || !m_main)
+        return;
+    // Without a tray (no host on the session bus, no XEmbed tray) nothing changes until a
+    // panel comes. Qt is asked only once one is there: it keeps its first answer.
+    if (!m_trayHost) {
+        m_trayHost = std::make_unique<TrayHostWatch>();
+        QObject::connect(m_trayHost.get(), &TrayHostWatch::appeared, m_main.get(), [this] { showTray(); });
+    }
+    if (!m_trayHost->present()) {
+        m_trayHost->watch();
+        return;
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = std::make_unique<TrayIcon>(*m_main, m_services);
     m_tray->show();

@@ -10,6 +10,7 @@
 class frmMainMenu;
 class frmSplash;
 class TrayIcon;
+class TrayHostWatch;
 
 class StartupForms final : public IStartupForms
 {
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<frmMainMenu> m_main;
     QPointer<frmSplash> m_splash; // while the start form is open
     bool m_ended = false;
+    std::unique_ptr<TrayHostWatch> m_trayHost;
     // Declared after the window it reaches, so it goes first.
     std::unique_ptr<TrayIcon> m_tray;
 };

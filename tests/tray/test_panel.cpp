@@ -2,6 +2,7 @@
 // and a private session bus where the tests' own StatusNotifierWatcher stands for
 // the panel's; its item's tool tip is read and its com.canonical.dbusmenu menu
 // opened and clicked over D-Bus. Without a session bus it starts as it always has.
+#include "privatebus.h"
 #include "shortdir.h"
 #include "snwatcher.h"
 
@@ -337,6 +338,23 @@ private slots:
         click(QStringLiteral("Start at _Log-in"));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(autostartEntry()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!item(openMenu(), QStringLiteral("Start at _Log-in")).checked, 10000);
+    }
+
+    // Started at log-in before the panel: the icon comes when the panel's watcher does.
+    void aPanelThatComesLaterGetsTheIcon()
+    {
+        PrivateBus late;
+        late.start();
+        startProgram(late.address(), {QStringLiteral("-STARTUP"), QStringLiteral("-QWM")});
+        // Waiting minimised, with no panel there yet.
+        QByteArray traces;
+        QTRY_VERIFY_WITH_TIMEOUT((traces += m_kinetra->readAllStandardError()).contains("minimized"), 20000);
+        StatusNotifierWatcher watcher;
+        QDBusConnection panel = late.connect(QStringLiteral("late-panel"));
+        QVERIFY(panel.isConnected());
+        QVERIFY(watcher.start(panel));
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.firstItemService().isEmpty(), 20000);
+        endProgram();
     }
 
     void withoutASessionBusTheProgramStartsAsBefore()

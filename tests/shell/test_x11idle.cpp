@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/screensaver.h>
@@ -129,11 +131,22 @@ private slots:
 // the application connects to it.
 int main(int argc, char *argv[])
 {
+    // In a sanitizer build: libxkbcommon-x11 (under Qt's xcb platform) copies atom names with
+    // strndup from buffers that are not NUL-terminated, which is valid but trips the strict check.
+    const char *asan = getenv("ASAN_OPTIONS");
+    if (asan && strstr(asan, "strict_string_checks=1") && !strstr(asan, "strict_string_checks=0")) {
+        const std::string relaxed = std::string(asan) + ":strict_string_checks=0";
+        setenv("ASAN_OPTIONS", relaxed.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        return 2;
+    }
     int fds[2];
     if (pipe(fds) != 0)
         return 2;
     const pid_t server = fork();
     if (server == 0) {
+        // The display ends with the test, however the test ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",

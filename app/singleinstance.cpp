@@ -4,21 +4,94 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray ActivationSignal = QByteArrayLiteral("blahblahblah\n");
+// A copy that connects and says nothing is not waited for longer than this.
+constexpr int ExchangeTimeoutMs = 2000;
+
+sockaddr_un AddressOf(const QByteArray &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
 }
+
+// Waits for events on one descriptor; false on a time-out or an error.
+bool WaitFor(int fd, short events, int timeoutMs)
+{
+    pollfd p{fd, events, 0};
+    int n;
+    do
+        n = poll(&p, 1, timeoutMs);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// One connection from a second copy: its line is read as it comes, then it is hung up.
+class Caller final : public QObject
+{
+public:
+    Caller(int fd, SingleInstance *instance, std::function<void()> activate)
+        : QObject(instance), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this),
+          m_activate(std::move(activate))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+    }
+    ~Caller() override { close(m_fd); }
+
+private:
+    void read()
+    {
+        char buffer[64];
+        const ssize_t n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            m_line.append(buffer, n);
+        const qsizetype end = m_line.indexOf('\n');
+        // A line longer than the signal is not the signal.
+        if (n > 0 && end < 0 && m_line.size() <= ActivationSignal.size())
+            return;
+        m_notifier.setEnabled(false);
+        const bool activation = end >= 0 && m_line.left(end + 1) == ActivationSignal;
+        deleteLater();
+        if (activation)
+            m_activate();
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    std::function<void()> m_activate;
+    QByteArray m_line;
+};
+} // namespace
 
 SingleInstance::SingleInstance(const QString &directory, QObject *parent)
     : QObject(parent), m_directory(directory.isEmpty() ? defaultDirectory() : directory),
       m_socketPath(QDir(m_directory).filePath(QStringLiteral("kinetra.socket")))
 {
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_listening < 0)
+        return;
+    close(m_listening);
+    unlink(QFile::encodeName(m_socketPath).constData());
 }
 
 QString SingleInstance::defaultDirectory()
@@ -33,22 +106,34 @@ QString SingleInstance::defaultDirectory()
 
 bool SingleInstance::signalRunningCopy() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(2000))
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
         return false;
-    socket.write(ActivationSignal);
-    socket.waitForBytesWritten(2000);
-    // Wait for the running copy to take the signal and hang up.
-    socket.waitForDisconnected(2000);
-    return true;
+    const sockaddr_un address = AddressOf(QFile::encodeName(m_socketPath));
+    bool connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (!connected && errno == EAGAIN && WaitFor(fd, POLLOUT, ExchangeTimeoutMs)) {
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    if (connected) {
+        if (WaitFor(fd, POLLOUT, ExchangeTimeoutMs))
+            send(fd, ActivationSignal.constData(), size_t(ActivationSignal.size()), MSG_NOSIGNAL);
+        // Wait for the running copy to take the signal and hang up.
+        char ignored[16];
+        while (WaitFor(fd, POLLIN, ExchangeTimeoutMs) && recv(fd, ignored, sizeof ignored, 0) > 0) {
+        }
+    }
+    close(fd);
+    return connected;
 }
 
 bool SingleInstance::claim()
 {
-    // A Unix socket's address holds little more than 100 bytes; Qt keeps one
-    // more for itself. Say so rather than fail with a bare "name error".
-    if (QFile::encodeName(m_socketPath).size() + 1 >= qsizetype(sizeof(sockaddr_un::sun_path)))
+    // A Unix socket's address holds little more than 100 bytes, the closing NUL
+    // and one more kept spare. Say so rather than fail with a bare "name error".
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    if (path.size() + 1 >= qsizetype(sizeof(sockaddr_un::sun_path)))
         throw KinetraError(QStringLiteral("The path %1 is too long for a local socket.").arg(m_socketPath));
     // The common second start touches no file at all.
     if (signalRunningCopy())
@@ -62,25 +147,36 @@ bool SingleInstance::claim()
     if (signalRunningCopy())
         return false;
     // Nobody answers: whatever socket is left is a stale one.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(m_socketPath))
-        throw KinetraError(
-            QStringLiteral("Could not listen on %1: %2").arg(m_socketPath, m_server.errorString()));
+    unlink(path.constData());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const sockaddr_un address = AddressOf(path);
+    // Only the user may connect: the socket is the user's alone (its directory is too).
+    const mode_t mask = umask(0077);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    umask(mask);
+    if (!bound || listen(fd, 8) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        throw KinetraError(QStringLiteral("Could not listen on %1: %2").arg(m_socketPath, reason));
+    }
+    m_listening = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptCopies);
     return true;
 }
 
-void SingleInstance::onNewConnection()
+void SingleInstance::acceptCopies()
 {
-    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const bool activation = socket->readLine() == ActivationSignal;
-            socket->disconnectFromServer();
-            if (activation)
-                emit activationRequested();
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    int fd;
+    while ((fd = accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        // Another user's program is not a second copy of this one.
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
+            close(fd);
+            continue;
+        }
+        new Caller(fd, this, [this] { emit activationRequested(); });
     }
 }

@@ -2,9 +2,10 @@
 // copy hands the running one an activation signal and ends.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
@@ -12,6 +13,7 @@ class SingleInstance : public QObject
 public:
     // directory: where the socket and its lock file live; empty for the per-user default.
     explicit SingleInstance(const QString &directory = QString(), QObject *parent = nullptr);
+    ~SingleInstance() override;
 
     // True when this copy is now the one that runs. False when another copy
     // answered; it has been sent the activation signal. Throws KinetraError
@@ -28,9 +30,10 @@ signals:
 
 private:
     bool signalRunningCopy() const;
-    void onNewConnection();
+    void acceptCopies();
 
     QString m_directory;
     QString m_socketPath;
-    QLocalServer m_server;
+    int m_listening = -1; // the listening socket, once claimed
+    QSocketNotifier *m_notifier = nullptr;
 };

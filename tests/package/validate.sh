@@ -49,7 +49,7 @@ for program in "$root"/usr/bin/*; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libgif7; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libgif7; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "expected $lib in Depends (from dpkg-shlibdeps), found: $depends"
 done
 

@@ -6,6 +6,11 @@
 
 #include "shortdir.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
@@ -103,6 +108,55 @@ private slots:
             // Nothing was left in the directory: no lock, no socket.
             QVERIFY(QDir(dir).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot));
         }
+    }
+
+    // The socket is the user's alone; and should its directory and the socket be opened
+    // to everyone, another user's program that sends the signal still activates nothing.
+    void onlyTheUsersOwnCopiesAreHeard()
+    {
+        QTemporaryDir dir(ShortDirTemplate());
+        QProcess *first = start(dir.path());
+        QVERIFY(first->waitForReadyRead(5000));
+        QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
+        const QString socketPath = dir.filePath(QStringLiteral("kinetra.socket"));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(socketPath).permissions() & others, QFile::Permissions());
+
+        if (geteuid() == 0) {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+            QVERIFY(QFile::setPermissions(socketPath, QFile::Permissions(0x7777)));
+            const QByteArray path = QFile::encodeName(socketPath);
+            const pid_t other = fork();
+            if (other == 0) {
+                // As the user "nobody": connect, send the signal, wait for the hang-up.
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                memcpy(address.sun_path, path.constData(), size_t(path.size()));
+                if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                    _exit(4);
+                const char line[] = "blahblahblah\n";
+                if (write(fd, line, sizeof line - 1) != ssize_t(sizeof line - 1))
+                    _exit(5);
+                char ignored[16];
+                while (read(fd, ignored, sizeof ignored) > 0) {
+                }
+                _exit(0);
+            }
+            int status = -1;
+            QCOMPARE(waitpid(other, &status, 0), other);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+        }
+        // Had the stranger's signal been taken, the running copy would have ended and this
+        // start would be the running one.
+        QProcess *second = start(dir.path());
+        QVERIFY(second->waitForFinished(5000));
+        QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("secondary"));
+        QVERIFY(first->waitForFinished(5000));
+        QCOMPARE(first->readAllStandardOutput().count("activated"), 1);
     }
 };
 

@@ -14,6 +14,31 @@ double easing(double t)
     return 0.5 - 0.5 * std::cos(M_PI * t);
 }
 
+// A hold is not frozen: the figure breathes calmly through it, about 4 s in and
+// 6 s out, the shoulders rising a pixel or two. Whole breaths fill the hold and
+// start and end at rest, so the moves around it and the loop's join are as they
+// were. The breath goes in a few steps: a still frame costs nothing in the GIF,
+// a changed one a good part of a kilobyte.
+constexpr double BreathSeconds = 10;
+constexpr double BreathIn = 0.4; // of each breath
+constexpr double ShortestBreathingHold = 3;
+constexpr int BreathSteps = 3;
+constexpr double BreathShrug = 0.16; // shoulders up about 1.5 pixels
+constexpr double BreathChest = 0.3;
+
+Pose breathing(Pose pose, double t, double hold)
+{
+    if (hold < ShortestBreathingHold)
+        return pose;
+    const double breaths = std::max(1.0, std::round(hold / BreathSeconds));
+    const double phase = std::fmod(t / (hold / breaths), 1.0);
+    const double depth = phase < BreathIn ? easing(phase / BreathIn) : 1 - easing((phase - BreathIn) / (1 - BreathIn));
+    const double step = std::round(depth * BreathSteps) / BreathSteps;
+    pose[Pose::Shrug] += step * BreathShrug;
+    pose[Pose::Breath] += step * BreathChest;
+    return pose;
+}
+
 struct Parser
 {
     QString fileName;
@@ -98,7 +123,13 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
     ExerciseSource source;
     Parser parser{fileName};
     QHash<QString, Pose> poses;
-    QHash<QString, QList<std::pair<int, double>>> settings; // joint values in the order given
+    struct Setting
+    {
+        int joint;
+        double value;
+        int line;
+    };
+    QHash<QString, QList<Setting>> settings; // joint values in the order given
     QHash<QString, QString> bases;
     QStringList poseOrder;
     QStringList instructionLines;
@@ -184,8 +215,10 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
                     source.scene.view = View::Front;
                 else if (value.compare(QLatin1String("side"), Qt::CaseInsensitive) == 0)
                     source.scene.view = View::Side;
+                else if (value.compare(QLatin1String("hands"), Qt::CaseInsensitive) == 0)
+                    source.scene.view = View::Hands;
                 else
-                    parser.fail(QStringLiteral("view is front or side"));
+                    parser.fail(QStringLiteral("view is front, side or hands"));
             } else if (key == QLatin1String("posture")) {
                 if (value.compare(QLatin1String("seated"), Qt::CaseInsensitive) == 0)
                     source.scene.posture = Posture::Seated;
@@ -211,8 +244,20 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
         if (joint < 0)
             parser.fail(QStringLiteral("unknown joint \"%1\"; the joints are %2")
                             .arg(key, Pose::jointNames().join(QStringLiteral(", "))));
-        settings[pose].append({joint, parser.number(value, key)});
+        settings[pose].append({joint, parser.number(value, key), parser.lineNumber});
     }
+
+    // The view may be named after the poses: check their joints once it is known.
+    for (const QString &pose : poseOrder)
+        for (const Setting &s : settings.value(pose))
+            if (!Pose::jointInView(s.joint, source.scene.view)) {
+                static const char *const viewNames[] = {"front", "side", "hands"};
+                parser.lineNumber = s.line;
+                parser.fail(QStringLiteral("the %1 view has no joint \"%2\"; its joints are %3")
+                                .arg(QLatin1String(viewNames[int(source.scene.view)]),
+                                     Pose::jointNames().at(s.joint),
+                                     Pose::jointNames(source.scene.view).join(QStringLiteral(", "))));
+            }
 
     if (!haveTitle || source.title.isEmpty())
         throw KinetraError(QStringLiteral("%1: the exercise has no title").arg(fileName));
@@ -246,8 +291,8 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
         if (resolved.contains(name))
             return resolved[name];
         Pose p = bases.contains(name) ? resolve(bases[name], depth + 1) : neutral;
-        for (const auto &[joint, value] : settings.value(name))
-            p.v[joint] = value;
+        for (const Setting &s : settings.value(name))
+            p.v[s.joint] = s.value;
         resolved.insert(name, p);
         return p;
     };
@@ -285,7 +330,7 @@ Pose ExerciseSource::poseAt(double t) const
     for (qsizetype i = 0; i < n; ++i) {
         const Keyframe &k = keyframes[i];
         if (t < at + k.holdSeconds)
-            return k.value;
+            return breathing(k.value, t - at, k.holdSeconds);
         at += k.holdSeconds;
         const Keyframe &next = keyframes[(i + 1) % n];
         if (t < at + next.moveSeconds)

@@ -51,7 +51,8 @@ struct ExerciseSource
     static ExerciseSource parse(const QByteArray &text, const QString &fileName);
 
     double loopSeconds() const;
-    // The pose at time t of the loop; the loop eases from the last keyframe back to the first.
+    // The pose at time t of the loop; the loop eases from the last keyframe back to the
+    // first, and the figure breathes through holds of a few seconds or more.
     Pose poseAt(double t) const;
 };
 

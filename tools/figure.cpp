@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // Proportions in pixels of a 240-pixel frame.
@@ -18,10 +20,12 @@ constexpr double Shin = 43;
 constexpr double Foot = 17;
 constexpr double SeatY = FloorY - 9 - Shin; // the pelvis when seated
 
-const char *const jointNameTable[Pose::Count] = {
+const char *const jointNameTable[] = {
     "lean",      "curl",   "neck",   "turn",  "lookx",     "looky",  "eyes",   "shrug",   "breath",
     "lshoulder", "lelbow", "lwrist", "lhand", "rshoulder", "relbow", "rwrist", "rhand",   "lhip",
-    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy",   "lbehind", "rbehind"};
+    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy",   "lbehind", "rbehind",
+    "lx",        "ly",     "lforearm", "lspread", "lface", "rx",     "ry",     "rforearm", "rspread", "rface"};
+static_assert(std::size(jointNameTable) == Pose::Count);
 
 constexpr double radians(double degrees)
 {
@@ -320,6 +324,100 @@ private:
     Arm m_arms[2];
     Leg m_legs[2];
 };
+
+// The close-up: forearms reaching in from outside the frame and the hands at
+// about two and a half times the figure's size.
+class Hands
+{
+public:
+    Hands(const Scene &scene, const Pose &pose) : m_scene(scene), m_pose(pose) {}
+
+    void draw(Painter &p)
+    {
+        // The hand behind is drawn first; the left one when neither is.
+        const bool rBehind = m_pose[Pose::RBehind] > 0.5 && m_pose[Pose::LBehind] <= 0.5;
+        for (int side : {rBehind ? 1 : 0, rBehind ? 0 : 1})
+            drawHand(p, side);
+    }
+
+private:
+    static constexpr double ForearmWidth = 32;
+    static constexpr double PalmLength = 42;
+    static constexpr double PalmWidth = 46;   // seen flat
+    static constexpr double PalmEdge = 25;    // seen edge-on
+    static constexpr double FingerWidth = 10; // seen flat; edge-on they lie on each other
+    static constexpr double FingerLength[4] = {38, 43, 40, 31}; // from the thumb's side
+
+    void drawHand(Painter &p, int side)
+    {
+        const Pose &q = m_pose;
+        const auto joint = [&](Pose::Joint left, Pose::Joint right) { return q[side == 0 ? left : right]; };
+        const bool behind = joint(Pose::LBehind, Pose::RBehind) > 0.5;
+        const QColor colour = behind ? m_scene.farColour : m_scene.nearColour;
+        // The arms rise with the shoulders, less than the shoulders do.
+        const QPointF wrist(joint(Pose::LX, Pose::RX), joint(Pose::LY, Pose::RY) - q[Pose::Shrug] * 6);
+        const double forearm = joint(Pose::LForearm, Pose::RForearm);
+        const double handAngle = forearm + joint(Pose::LWrist, Pose::RWrist);
+        const double open = std::clamp(joint(Pose::LHand, Pose::RHand), 0.0, 1.0);
+        const double spread = std::clamp(joint(Pose::LSpread, Pose::RSpread), 0.0, 1.0);
+        const double face = std::clamp(joint(Pose::LFace, Pose::RFace), 0.0, 1.0);
+        // The thumb lies towards the other hand when both point up.
+        const double thumbSide = side == 0 ? -1 : 1;
+
+        p.limb(wrist - dir(forearm) * 300, wrist, ForearmWidth, colour);
+
+        QPainter &raw = p.raw();
+        raw.save();
+        // Hand coordinates: the wrist at the origin, the fingers towards +y.
+        raw.translate(wrist);
+        raw.rotate(-handAngle);
+        const double palmWidth = PalmEdge + (PalmWidth - PalmEdge) * face;
+        const double palmLength = PalmLength * (0.85 + 0.15 * open);
+        const double gap = (PalmWidth / 4) * face;
+        const double fingerWidth = 15 + (FingerWidth - 15) * face;
+        const double outline = 2.5;
+        struct Line
+        {
+            QPointF a, b;
+        };
+        Line fingers[4];
+        for (int f = 0; f < 4; ++f) {
+            const double angle = thumbSide * (1.5 - f) * spread * 12 * face;
+            // A closed finger folds into the palm: seen flat only its knuckle shows.
+            const double length = FingerLength[f] * (0.22 + 0.78 * open) - fingerWidth / 2;
+            const QPointF base(thumbSide * (1.5 - f) * gap, palmLength - 8);
+            fingers[f] = {base, base + dir(angle) * std::max(length, 0.0)};
+        }
+        // Open, the thumb stands out to its side behind the palm's edge; closed, it
+        // lies across the folded fingers in front.
+        const double thumbAngle = thumbSide * (-80 + 132 * open + 14 * spread);
+        const QPointF thumbBase(thumbSide * palmWidth * (0.36 - 0.06 * open), 10 + 14 * (1 - open));
+        const Line thumb{thumbBase, thumbBase + dir(thumbAngle) * (26 + 7 * open) * face};
+        const bool thumbInFront = open < 0.5;
+        const auto drawThumb = [&] {
+            if (face <= 0)
+                return;
+            p.capsule(thumb.a, thumb.b, 12 + outline * 2, p.background());
+            p.capsule(thumb.a, thumb.b, 12, colour);
+        };
+
+        for (const Line &l : fingers)
+            p.capsule(l.a, l.b, fingerWidth + outline * 2, p.background());
+        if (!thumbInFront)
+            drawThumb();
+        for (const Line &l : fingers)
+            p.capsule(l.a, l.b, fingerWidth, colour);
+        p.rect(QRectF(-palmWidth / 2, -6, palmWidth, palmLength + 6), colour, palmWidth * 0.4);
+        if (thumbInFront)
+            drawThumb();
+        raw.restore();
+        // The wrist rounded over where palm and forearm meet.
+        p.disc(wrist, std::min(ForearmWidth, palmWidth) / 2, colour);
+    }
+
+    const Scene &m_scene;
+    const Pose &m_pose;
+};
 } // namespace
 
 Pose Pose::neutral(View view, Posture posture)
@@ -327,7 +425,15 @@ Pose Pose::neutral(View view, Posture posture)
     Pose p;
     p[Eyes] = 1;
     p[LHand] = p[RHand] = 0.4;
-    if (view == View::Side) {
+    if (view == View::Hands) {
+        // Both forearms up from below, the hands relaxed and seen flat.
+        p[LX] = 70;
+        p[RX] = 170;
+        p[LY] = p[RY] = 150;
+        p[LForearm] = p[RForearm] = 180;
+        p[LHand] = p[RHand] = 0.7;
+        p[LFace] = p[RFace] = 1;
+    } else if (view == View::Side) {
         p[LShoulder] = p[RShoulder] = 8;
         p[LElbow] = p[RElbow] = 20;
         if (posture == Posture::Seated) {
@@ -367,20 +473,50 @@ QStringList Pose::jointNames()
     return names;
 }
 
+bool Pose::jointInView(int joint, View view)
+{
+    if (joint < 0 || joint >= Count)
+        return false;
+    switch (joint) {
+    case LWrist:
+    case LHand:
+    case RWrist:
+    case RHand:
+    case Shrug:
+    case LBehind:
+    case RBehind:
+        return true;
+    default:
+        return (joint >= LX) == (view == View::Hands);
+    }
+}
+
+QStringList Pose::jointNames(View view)
+{
+    QStringList names;
+    for (int i = 0; i < Count; ++i)
+        if (jointInView(i, view))
+            names << QLatin1String(jointNameTable[i]);
+    return names;
+}
+
 void paintScene(QPainter &painter, const Scene &scene, const Pose &pose)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The figure a little larger than its proportions, standing on the same floor line;
     // a standing figure keeps its size so that its head stays clear of the top.
-    if (scene.scenery) {
+    if (scene.scenery && scene.view != View::Hands) {
         const double scale = scene.posture == Posture::Seated ? 1.1 : 0.98;
         painter.translate(FrameSize / 2.0, FloorY);
         painter.scale(scale, scale);
         painter.translate(-FrameSize / 2.0, -FloorY);
     }
     Painter p(painter, scene.background);
-    Figure(scene, pose).draw(p);
+    if (scene.view == View::Hands)
+        Hands(scene, pose).draw(p);
+    else
+        Figure(scene, pose).draw(p);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 // The pictogram figure: a jointed skeleton posed by angles in degrees and drawn
-// with thick rounded limbs, seen from the front or from the side.
+// with thick rounded limbs, seen from the front or from the side, or a close-up
+// of the forearms and hands.
 #pragma once
 
 #include <QColor>
@@ -13,7 +14,8 @@ class QPainter;
 enum class View
 {
     Front,
-    Side
+    Side,
+    Hands
 };
 enum class Posture
 {
@@ -25,7 +27,9 @@ enum class Posture
 // Angles are measured from straight down (limbs) or straight up (torso, head).
 // In the front view "l" is the limb on the left of the picture and positive
 // angles move a limb outward; in the side view the figure faces right, "l" is
-// the far limb and positive angles move a limb forward.
+// the far limb and positive angles move a limb forward. The hands view has its
+// own joints (lx ... rface) and uses of the others only the wrists, the hands,
+// the shrug (both arms rise with it) and the behind flags.
 struct Pose
 {
     enum Joint
@@ -55,8 +59,23 @@ struct Pose
         RAnkle,
         HipX, // the pelvis moved, in pixels
         HipY,
-        LBehind, // above 0.5: the arm passes behind the body and head (front view)
-        RBehind,
+        LBehind, // above 0.5: the arm passes behind the body and head (front view), or
+        RBehind, // the hand behind the other one, in the far colour (hands view)
+        // Hands view: where the wrist is (pixels) and where the forearm points from
+        // (degrees from straight down, positive towards the right: 90 points right,
+        // 180 up). The wrist bends the hand from the forearm's line the same way;
+        // the hand's open value straightens the fingers, spread fans them, face
+        // turns the hand from edge-on (0) to the palm or back seen flat (1).
+        LX,
+        LY,
+        LForearm,
+        LSpread,
+        LFace,
+        RX,
+        RY,
+        RForearm,
+        RSpread,
+        RFace,
         Count
     };
     std::array<double, Count> v{};
@@ -70,6 +89,9 @@ struct Pose
     // The names a source uses; -1 when unknown.
     static int jointIndex(const QString &name);
     static QStringList jointNames();
+    // Whether a view draws the joint; the names a view draws.
+    static bool jointInView(int joint, View view);
+    static QStringList jointNames(View view);
 };
 
 inline constexpr int FrameSize = 240;

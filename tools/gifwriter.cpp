@@ -28,6 +28,32 @@ int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
     throw KinetraError(
         QStringLiteral("Could not encode the animation: %1").arg(QString::fromLatin1(GifErrorString(code))));
 }
+
+// How many bytes giflib makes of a w x h image of palette indices, on its own.
+qsizetype encodedSize(const QByteArray &indices, int w, int h)
+{
+    QByteArray out;
+    int error = 0;
+    GifFileType *gif = EGifOpen(&out, writeToBuffer, &error);
+    if (!gif)
+        fail(error);
+    ColorMapObject *map = GifMakeMapObject(PaletteSize, nullptr);
+    bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) != GIF_ERROR &&
+              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) != GIF_ERROR;
+    GifFreeMapObject(map);
+    QByteArray line;
+    for (int y = 0; ok && y < h; ++y) {
+        line = indices.mid(qsizetype(y) * w, w);
+        ok = EGifPutLine(gif, reinterpret_cast<GifPixelType *>(line.data()), w) != GIF_ERROR;
+    }
+    const int code = gif->Error;
+    int closeError = 0;
+    if (EGifCloseFile(gif, &closeError) == GIF_ERROR && ok)
+        fail(closeError);
+    if (!ok)
+        fail(code);
+    return out.size();
+}
 } // namespace
 
 QList<QRgb> FigurePalette()
@@ -134,7 +160,7 @@ QByteArray GifWriter::encode() const
 
         const QByteArray *previous = nullptr;
         for (const Frame &frame : m_frames) {
-            // Only the rectangle that changed is stored; unchanged pixels inside it are transparent.
+            // Only the rectangle that changed is stored.
             int left = 0, top = 0, right = m_width - 1, bottom = m_height - 1;
             if (previous) {
                 left = m_width;
@@ -151,25 +177,34 @@ QByteArray GifWriter::encode() const
                 if (right < 0) // cannot happen after merging, but keep a valid 1-pixel frame
                     left = right = top = bottom = 0;
             }
+            const int w = right - left + 1;
+            const int h = bottom - top + 1;
+            // Unchanged pixels as transparent, or as they are: whichever packs smaller.
+            QByteArray masked(qsizetype(w) * h, 0), plain(qsizetype(w) * h, 0);
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const char c = frame.pixels[y * m_width + x];
+                    plain[qsizetype(y - top) * w + x - left] = c;
+                    masked[qsizetype(y - top) * w + x - left] =
+                        previous && c == previous->at(y * m_width + x) ? char(Transparent) : c;
+                }
+            const QByteArray &data =
+                previous && encodedSize(plain, w, h) < encodedSize(masked, w, h) ? plain : masked;
+
             GraphicsControlBlock gcb{};
             gcb.DisposalMode = DISPOSE_DO_NOT;
             gcb.UserInputFlag = false;
             gcb.DelayTime = frame.delayCs;
-            gcb.TransparentColor = previous ? Transparent : NO_TRANSPARENT_COLOR;
+            gcb.TransparentColor = &data == &masked && previous ? Transparent : NO_TRANSPARENT_COLOR;
             GifByteType extension[4];
             EGifGCBToExtension(&gcb, extension);
             if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)
                 fail(gif->Error);
-            const int w = right - left + 1;
-            const int h = bottom - top + 1;
             if (EGifPutImageDesc(gif, left, top, w, h, false, nullptr) == GIF_ERROR)
                 fail(gif->Error);
             QByteArray line(w, 0);
-            for (int y = top; y <= bottom; ++y) {
-                for (int x = left; x <= right; ++x) {
-                    const char c = frame.pixels[y * m_width + x];
-                    line[x - left] = previous && c == previous->at(y * m_width + x) ? char(Transparent) : c;
-                }
+            for (int y = 0; y < h; ++y) {
+                line = data.mid(qsizetype(y) * w, w);
                 if (EGifPutLine(gif, reinterpret_cast<GifPixelType *>(line.data()), w) == GIF_ERROR)
                     fail(gif->Error);
             }

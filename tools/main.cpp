@@ -49,7 +49,7 @@ Commands:
       Show this text.
 
 An exercise source is a plain text file (see data/exercises/ for examples):
-  [exercise]      title, seconds, playback, view (front/side), posture
+  [exercise]      title, seconds, playback, view (front/side/hands), posture
                   (seated/standing), desk (yes/no)
   [instructions]  the text; lines are joined
   [routine]       what the text asks for, optional: "position = SECONDS", then
@@ -59,11 +59,19 @@ An exercise source is a plain text file (see data/exercises/ for examples):
   [pose NAME]     joint = degrees, for the joints that differ from the resting
                   pose ("rest"), or from the pose named by "from = OTHER"
   [sequence]      lines of: POSE MOVE-SECONDS HOLD-SECONDS; the loop eases
-                  from the last pose back to the first
+                  from the last pose back to the first; the figure breathes
+                  calmly through holds of 3 s or more
 Joints: lean curl neck turn lookx looky eyes shrug breath lshoulder lelbow
   lwrist lhand rshoulder relbow rwrist rhand lhip lknee lankle rhip rknee
   rankle hipx hipy lbehind rbehind. Limb angles count from hanging down;
   positive is outward (front view) or forward (side view, facing right).
+The hands view is a close-up of the forearms and hands; its joints are, for
+  each hand, lx ly (the wrist, in pixels), lforearm (the direction the forearm
+  points, from straight down: 90 right, 180 up), lwrist (the hand bent from the
+  forearm's line, the same way round), lhand (0 fist ... 1 fingers straight),
+  lspread (0 together ... 1 wide), lface (0 edge-on ... 1 seen flat) and
+  lbehind (above 0.5: behind the other hand, in the lighter colour), the same
+  with r, and shrug (both arms rise).
 
 Outputs are written completely or not at all.
 )";

@@ -32,7 +32,8 @@ Pose breathing(Pose pose, double t, double hold)
         return pose;
     const double breaths = std::max(1.0, std::round(hold / BreathSeconds));
     const double phase = std::fmod(t / (hold / breaths), 1.0);
-    const double depth = phase < BreathIn ? easing(phase / BreathIn) : 1 - easing((phase - BreathIn) / (1 - BreathIn));
+    const double depth =
+        phase < BreathIn ? easing(phase / BreathIn) : 1 - easing((phase - BreathIn) / (1 - BreathIn));
     const double step = std::round(depth * BreathSteps) / BreathSteps;
     pose[Pose::Shrug] += step * BreathShrug;
     pose[Pose::Breath] += step * BreathChest;

@@ -21,10 +21,11 @@ constexpr double Foot = 17;
 constexpr double SeatY = FloorY - 9 - Shin; // the pelvis when seated
 
 const char *const jointNameTable[] = {
-    "lean",      "curl",   "neck",   "turn",  "lookx",     "looky",  "eyes",   "shrug",   "breath",
-    "lshoulder", "lelbow", "lwrist", "lhand", "rshoulder", "relbow", "rwrist", "rhand",   "lhip",
-    "lknee",     "lankle", "rhip",   "rknee", "rankle",    "hipx",   "hipy",   "lbehind", "rbehind",
-    "lx",        "ly",     "lforearm", "lspread", "lface", "rx",     "ry",     "rforearm", "rspread", "rface"};
+    "lean",   "curl",      "neck",     "turn",    "lookx", "looky",     "eyes",    "shrug",
+    "breath", "lshoulder", "lelbow",   "lwrist",  "lhand", "rshoulder", "relbow",  "rwrist",
+    "rhand",  "lhip",      "lknee",    "lankle",  "rhip",  "rknee",     "rankle",  "hipx",
+    "hipy",   "lbehind",   "rbehind",  "lx",      "ly",    "lforearm",  "lspread", "lface",
+    "rx",     "ry",        "rforearm", "rspread", "rface"};
 static_assert(std::size(jointNameTable) == Pose::Count);
 
 constexpr double radians(double degrees)
@@ -343,9 +344,9 @@ public:
 private:
     static constexpr double ForearmWidth = 32;
     static constexpr double PalmLength = 42;
-    static constexpr double PalmWidth = 46;   // seen flat
-    static constexpr double PalmEdge = 25;    // seen edge-on
-    static constexpr double FingerWidth = 10; // seen flat; edge-on they lie on each other
+    static constexpr double PalmWidth = 46;                     // seen flat
+    static constexpr double PalmEdge = 25;                      // seen edge-on
+    static constexpr double FingerWidth = 10;                   // seen flat; edge-on they lie on each other
     static constexpr double FingerLength[4] = {38, 43, 40, 31}; // from the thumb's side
 
     void drawHand(Painter &p, int side)

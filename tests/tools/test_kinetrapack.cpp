@@ -442,6 +442,16 @@ void TestKinetraPack::buildFromSource()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QLatin1String("nod.txt:8: unknown joint \"nek\"")), qPrintable(r.err));
     QVERIFY(!QFile::exists(bad));
+
+    // So does a joint the view does not draw.
+    writeFile(source,
+              "[exercise]\ntitle = Nod\nview = hands\n\n[instructions]\nNod.\n\n[pose down]\nneck = 30\n"
+              "\n[sequence]\nrest 0.5 0.5\ndown 0.5 0.5\n");
+    r = pack({QStringLiteral("build"), source, bad});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("nod.txt:9: the hands view has no joint \"neck\"")),
+             qPrintable(r.err));
+    QVERIFY(!QFile::exists(bad));
 }
 
 void TestKinetraPack::buildWarnsAboutTiming_data()

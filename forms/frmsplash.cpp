@@ -73,10 +73,10 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
     txtInterval = MakeField(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(4410, 2580, 612, 432));
     spinInterval = spin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(5100, 2460, 315, 555));
     Label4[2] = MakeLabel(Frame3D1, QStringLiteral("Label4_2"), QStringLiteral("minutes."),
-                          TwipsRect(5490, 2640, 885, 255), labelFont);
+                          TwipsRect(5490, 2640, 945, 255), labelFont);
     Label4[1] =
         MakeLabel(Frame3D1, QStringLiteral("Label4_1"), QStringLiteral("Number of stretches per break:"),
-                  TwipsRect(1860, 3240, 3315, 255), labelFont);
+                  TwipsRect(1860, 3225, 3315, 285), labelFont);
     txtNumStretch = MakeField(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(5220, 3180, 612, 432));
     spinNumStretch = spin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(5940, 3060, 315, 555));
 

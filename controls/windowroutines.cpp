@@ -88,15 +88,22 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *form = qobject_cast<QWidget *>(watched);
+        // A window that may be sized opens no larger than its screen leaves room for, also
+        // where the platform knows the frame as the window shows.
+        const bool sizable = form && form->minimumSize() != form->maximumSize();
         // A move of a minimised window would bring it back on some window managers.
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange;
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange ||
+                            (sizable && event->type() == QEvent::Show);
         if (form && placed && form->isVisible() &&
             !(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
             const QMargins frame = frameMargins(form);
             if (!frame.isNull()) {
                 form->removeEventFilter(this);
                 deleteLater();
-                lastFrameMargins() = frame;
+                if (event->type() != QEvent::Show)
+                    lastFrameMargins() = frame;
+                if (sizable)
+                    form->resize(form->size().boundedTo(ScreenRoom(form)));
                 centreOuterFrame(form, form->frameGeometry().size());
             }
         }
@@ -141,6 +148,15 @@ void CenterForm(QWidget *form)
     if (framed &&
         !form->findChild<QObject *>(QString::fromLatin1(FrameCentringName), Qt::FindDirectChildrenOnly))
         new FrameCentring(form);
+}
+
+QSize ScreenRoom(const QWidget *form)
+{
+    const QScreen *screen = form ? screenFor(form) : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QMargins frame = form && form->isVisible() ? frameMargins(form) : lastFrameMargins();
+    return screen->availableGeometry().size().shrunkBy(frame);
 }
 
 void DialogLook(QWidget *form)

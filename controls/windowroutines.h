@@ -21,6 +21,10 @@ BorderStyle GetBorderStyle(const QWidget *form); // Sizable when never set
 // Every form's load calls it, so it also has the form show its keyboard focus from the start.
 void CenterForm(QWidget *form);
 
+// The room, without the window manager's frame, that the screen CenterForm puts the form
+// on leaves for it: a sizable window is never opened larger (a 1024 x 768 screen).
+QSize ScreenRoom(const QWidget *form);
+
 // For a form with the fixed dialog frame only: background in the palette's button
 // colour, a fixed-size dialog frame without minimise and maximise buttons (a form
 // that set Qt::CustomizeWindowHint keeps its own choice of system menu and close

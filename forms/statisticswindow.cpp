@@ -260,7 +260,10 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     setRange(Range::Month);
 
     // Wide enough for a month of bars with a label under every few.
-    resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(fontMetrics().height() * 64, 0)));
+    resize(sizeHint()
+               .expandedTo(minimumSizeHint())
+               .expandedTo(QSize(fontMetrics().height() * 64, 0))
+               .boundedTo(ScreenRoom(this)));
     CenterForm(this);
     (any ? static_cast<QWidget *>(optMonth) : cmdClose)->setFocus();
 }

@@ -1,5 +1,8 @@
 #include "controls/helpwindow.h"
 
+#include "controls/twips.h"
+#include "controls/windowroutines.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -37,7 +40,8 @@ QTextBrowser *makeBrowser(QWidget *owner)
         auto *shortcut = new QShortcut(keys, browser);
         QObject::connect(shortcut, &QShortcut::activated, browser, &QWidget::close);
     }
-    browser->resize(520, 560);
+    // 520 x 560 pixels at 96 dpi, growing with the text at a higher resolution.
+    browser->resize(QSize(Twips(7800), Twips(8400)).boundedTo(ScreenRoom(browser)));
     return browser;
 }
 

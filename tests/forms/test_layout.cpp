@@ -95,6 +95,8 @@ private:
 
 void TestLayout::init()
 {
+    // The forms' own pictures, compiled into the forms library.
+    Q_INIT_RESOURCE(pictures);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("layout-XXXXXX")));
     QVERIFY(m_dir->isValid());

@@ -344,9 +344,9 @@ void TestLayout::everyFormFits()
             check(*box, row);
             box->close();
         });
-        MessageBox().show(QStringLiteral("Could not write the settings file %1: No space left on device")
-                              .arg(IniPath),
-                          MessageIcon::Exclamation);
+        MessageBox().show(
+            QStringLiteral("Could not write the settings file %1: No space left on device").arg(IniPath),
+            MessageIcon::Exclamation);
         QVERIFY(shown.answered());
     } else {
         QFAIL("no such form");

@@ -43,7 +43,8 @@ inline constexpr LayoutOverlap DeliberateOverlaps[] = {
     {"frmMainMenu", "lblStretch", "Label1", "the trade mark's box touches the centred title's box"},
     {"frmOptions", "chkSound", "chkWarningSound", "the two rows share an edge; their captions are centred"},
     {"frmPreferences", "chkNaturalBreaks", "lblIdleUnavailable", "the reason hangs under the box's row"},
-    {"frmPreferences", "lblIdleUnavailable", "spinNaturalBreakMinutes", "the reason's box ends on the spin's edge"},
+    {"frmPreferences", "lblIdleUnavailable", "spinNaturalBreakMinutes",
+     "the reason's box ends on the spin's edge"},
 };
 
 // Trade marks raised beside a title are small as printed marks are; they may go down to
@@ -56,8 +57,8 @@ namespace layoutdetail {
 
 inline QString nameOf(const QWidget *w)
 {
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                   : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return name;
 }
 
@@ -172,7 +173,8 @@ inline void checkLabel(const QLabel *label, const QString &where, QStringList &f
     const int lines = int(text.count(u'\n')) + 1;
     const bool fits = lines == 1 ? inkFits(label, room, text) : lines * fm.lineSpacing() <= room.height();
     if (!fits)
-        faults << QStringLiteral("%1: text is cut off at the top or bottom (font height %2, label %3): \"%4\"")
+        faults << QStringLiteral(
+                      "%1: text is cut off at the top or bottom (font height %2, label %3): \"%4\"")
                       .arg(where)
                       .arg(fm.height())
                       .arg(room.height())
@@ -372,6 +374,7 @@ inline QStringList MenuLayoutFaults(QMenu &menu, const QScreen &screen)
     }
     const int pixels = QFontInfo(menu.font()).pixelSize();
     if (pixels < LegibleShare * DefaultTextPixels())
-        faults << QStringLiteral("menu text of %1 px, the default %2 px").arg(pixels).arg(DefaultTextPixels());
+        faults
+            << QStringLiteral("menu text of %1 px, the default %2 px").arg(pixels).arg(DefaultTextPixels());
     return faults;
 }

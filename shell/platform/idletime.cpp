@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QObject>
@@ -156,30 +157,83 @@ struct DBusIdleMethod
     QString interface;
     QString method;
     qint64 toMs; // the factor from the answer's unit to milliseconds
+    // Where the service announces the next input: the method that asks for it once and the
+    // signal that says so with the number it returned; empty where it cannot.
+    QString inputWatch;
+    QString inputSignal;
 };
 
-class DBusIdleTime final : public IIdleTime
+// The idle time from a desktop service, a call on the bus at each question. Where the
+// service tells of the next input (Mutter's idle monitor), the answers between two
+// inputs are the last one plus the time since, as with the X server.
+class DBusIdleTime final : public QObject, public IIdleTime
 {
+    Q_OBJECT
 public:
-    DBusIdleTime(const QDBusConnection &bus, DBusIdleMethod method) : m_bus(bus), m_method(std::move(method))
+    DBusIdleTime(const QDBusConnection &bus, DBusIdleMethod method)
+        : m_bus(bus), m_method(std::move(method)),
+          m_owner(m_method.service, m_bus, QDBusServiceWatcher::WatchForOwnerChange)
     {
+        if (m_method.inputWatch.isEmpty())
+            return;
+        m_listening = m_bus.connect(m_method.service, m_method.path, m_method.interface, m_method.inputSignal,
+                                    this, SLOT(inputSeen(uint)));
+        // A service that ends or is replaced keeps no watch of ours.
+        connect(&m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_known = false; });
+    }
+    ~DBusIdleTime() override
+    {
+        if (m_listening)
+            m_bus.disconnect(m_method.service, m_method.path, m_method.interface, m_method.inputSignal, this,
+                             SLOT(inputSeen(uint)));
     }
     qint64 idleMilliseconds() const override
     {
-        const QDBusMessage call = QDBusMessage::createMethodCall(m_method.service, m_method.path,
-                                                                 m_method.interface, m_method.method);
+        if (m_known)
+            return m_idle + m_since.elapsed();
+        const qint64 ms = call(m_method.method);
+        if (ms > 0 && m_listening) {
+            // The watch fires once, at the next input.
+            const qint64 watch = call(m_method.inputWatch);
+            if (watch >= 0) {
+                m_watch = uint(watch);
+                m_idle = ms;
+                m_since.start();
+                m_known = true;
+            }
+        }
+        return ms < 0 ? -1 : ms;
+    }
+    QString unavailableReason() const override { return {}; }
+
+private slots:
+    void inputSeen(uint watch)
+    {
+        if (watch == m_watch)
+            m_known = false;
+    }
+
+private:
+    qint64 call(const QString &method) const
+    {
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(m_method.service, m_method.path, m_method.interface, method);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return -1;
         bool ok = false;
         const qint64 value = reply.arguments().constFirst().toLongLong(&ok);
-        return ok && value >= 0 ? value * m_method.toMs : -1;
+        return ok && value >= 0 ? (method == m_method.method ? value * m_method.toMs : value) : -1;
     }
-    QString unavailableReason() const override { return {}; }
 
-private:
     QDBusConnection m_bus;
     DBusIdleMethod m_method;
+    QDBusServiceWatcher m_owner;
+    bool m_listening = false;
+    mutable uint m_watch = 0;
+    mutable qint64 m_idle = 0;
+    mutable QElapsedTimer m_since;
+    mutable bool m_known = false;
 };
 
 bool waylandSession()
@@ -259,10 +313,16 @@ std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus)
         return std::make_unique<UnavailableIdleTime>(QStringLiteral("no session bus"));
     const DBusIdleMethod methods[] = {
         {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-         QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"), 1},
+         QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"), 1,
+         QStringLiteral("AddUserActiveWatch"), QStringLiteral("WatchFired")},
         // In milliseconds, as the desktops that offer it on Wayland answer.
-        {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-         QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime"), 1},
+        {QStringLiteral("org.freedesktop.ScreenSaver"),
+         QStringLiteral("/org/freedesktop/ScreenSaver"),
+         QStringLiteral("org.freedesktop.ScreenSaver"),
+         QStringLiteral("GetSessionIdleTime"),
+         1,
+         {},
+         {}},
     };
     QDBusConnectionInterface *names = bus.interface();
     for (const DBusIdleMethod &m : methods) {

@@ -34,8 +34,15 @@ class FakeIdleMonitor : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
 public:
     std::atomic<qulonglong> idle{0};
+    std::atomic<int> asked{0};
+    std::atomic<uint> lastWatch{0};
 public slots:
-    qulonglong GetIdletime() { return idle; }
+    qulonglong GetIdletime()
+    {
+        ++asked;
+        return idle;
+    }
+    uint AddUserActiveWatch() { return ++lastWatch; }
 };
 
 // A service object living in the services' thread, deleted there.
@@ -139,6 +146,40 @@ private slots:
         monitor->idle = 777;
         const auto idle = CreateDBusIdleTime(connection());
         QCOMPARE(idle->idleMilliseconds(), 777);
+    }
+
+    // Mutter tells of the next input: between two inputs the answers need no call, they
+    // grow with the clock; after an input, and once the service is gone, it is asked again.
+    void mutterIsAskedAgainOnlyAfterAnInput()
+    {
+        InThread<FakeIdleMonitor> monitor(m_serviceThread);
+        Service mutter{connection()};
+        QVERIFY(mutter.publish(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                               QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), monitor.get()));
+        monitor->idle = 60000;
+        const auto idle = CreateDBusIdleTime(connection());
+        const qint64 first = idle->idleMilliseconds();
+        QVERIFY(first >= 60000);
+        const int asked = monitor->asked;
+        QTest::qWait(100);
+        const qint64 later = idle->idleMilliseconds();
+        QVERIFY2(later >= first + 90 && later < first + 5000, qPrintable(QString::number(later - first)));
+        QCOMPARE(int(monitor->asked), asked);
+
+        // The user touches a key: the watch asked for fires. Half a second later the idle
+        // time is asked once, and the next watch taken.
+        monitor->idle = 500;
+        QDBusMessage fired = QDBusMessage::createSignal(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                                                        QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                                                        QStringLiteral("WatchFired"));
+        fired << uint(monitor->lastWatch);
+        QVERIFY(mutter.bus.send(fired));
+        QTRY_VERIFY(idle->idleMilliseconds() < 5000);
+        QCOMPARE(int(monitor->asked), asked + 1);
+
+        monitor->idle = 70000;
+        QVERIFY(mutter.bus.unregisterService(QStringLiteral("org.gnome.Mutter.IdleMonitor")));
+        QTRY_COMPARE(idle->idleMilliseconds(), -1);
     }
 
     // A service that holds its answer back does not hold the caller: the call gives up.

@@ -1,7 +1,7 @@
 // Where the user's idle time and the computer's suspends come from: the X
 // server's screen-saver extension, else the desktop's D-Bus services; logind
 // announces suspends. None polls: each is asked at the schedule's own tick, and the
-// X server's answers between two inputs come without asking it.
+// answers of the X server and of Mutter between two inputs come without asking them.
 #pragma once
 
 #include "shell/services.h"

@@ -8,6 +8,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -354,6 +355,31 @@ private slots:
         QVERIFY(panel.isConnected());
         QVERIFY(watcher.start(panel));
         QTRY_VERIFY_WITH_TIMEOUT(!watcher.firstItemService().isEmpty(), 20000);
+        endProgram();
+    }
+
+    // A panel that restarts (a crash, a change of theme) gets the icon again.
+    void aPanelThatRestartsGetsTheIconAgain()
+    {
+        PrivateBus bus;
+        bus.start();
+        auto watcher = std::make_unique<StatusNotifierWatcher>();
+        QDBusConnection panel = bus.connect(QStringLiteral("first-panel"));
+        QVERIFY(watcher->start(panel));
+        startProgram(bus.address(), {QStringLiteral("-STARTUP")});
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher->firstItemService().isEmpty(), 20000);
+
+        // The panel goes: its watcher's name leaves the bus.
+        QVERIFY(panel.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        panel.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        watcher.reset();
+        StatusNotifierWatcher restarted;
+        QDBusConnection again = bus.connect(QStringLiteral("restarted-panel"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !again.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value(),
+            10000);
+        QVERIFY(restarted.start(again));
+        QTRY_VERIFY_WITH_TIMEOUT(!restarted.firstItemService().isEmpty(), 20000);
         endProgram();
     }
 

@@ -1,5 +1,6 @@
 #include "shell/platform/trayhost.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -28,12 +29,24 @@ bool StatusNotifierHostThere(const QDBusConnection &bus)
            reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
-bool XEmbedTrayThere()
+xcb_connection_t *XConnection()
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return false;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *c, const QByteArray &name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// The selection an XEmbed tray owns on the display's screen.
+QByteArray TraySelectionName()
+{
     char *host = nullptr;
     int display = 0;
     int screen = 0;
@@ -41,13 +54,20 @@ bool XEmbedTrayThere()
         free(host);
     else
         screen = 0;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
+    return "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+}
+
+xcb_window_t Root(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool XEmbedTrayThere()
+{
+    xcb_connection_t *c = XConnection();
+    if (!c)
         return false;
-    const xcb_atom_t selection = atom->atom;
-    free(atom);
+    const xcb_atom_t selection = Atom(c, TraySelectionName());
     if (selection == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t *owner =
@@ -60,6 +80,11 @@ bool XEmbedTrayThere()
 
 TrayHostWatch::TrayHostWatch(QObject *parent) : QObject(parent) {}
 
+TrayHostWatch::~TrayHostWatch()
+{
+    stopWatching();
+}
+
 bool TrayHostWatch::present() const
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
@@ -69,25 +94,76 @@ bool TrayHostWatch::present() const
 void TrayHostWatch::watch()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (m_names || !bus.isConnected())
+    if (!m_names && bus.isConnected()) {
+        m_names = new QDBusServiceWatcher(Watcher, bus, QDBusServiceWatcher::WatchForRegistration, this);
+        connect(m_names, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatch::check);
+        // A watcher may come first and its host a moment later.
+        m_listening = bus.connect(Watcher, WatcherPath, Watcher,
+                                  QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(check()));
+    }
+    xcb_connection_t *c = XConnection();
+    if (m_watchingX || !c)
         return;
-    m_names = new QDBusServiceWatcher(Watcher, bus, QDBusServiceWatcher::WatchForRegistration, this);
-    connect(m_names, &QDBusServiceWatcher::serviceRegistered, this, &TrayHostWatch::check);
-    // A watcher may come first and its host a moment later.
-    m_listening = bus.connect(Watcher, WatcherPath, Watcher, QStringLiteral("StatusNotifierHostRegistered"),
-                              this, SLOT(check()));
+    // A tray that starts tells every client through a MANAGER message to the root
+    // window, which only those watching the root's structure receive.
+    m_manager = Atom(c, QByteArrayLiteral("MANAGER"));
+    m_selection = Atom(c, TraySelectionName());
+    m_root = Root(c);
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr);
+    if (!attributes || m_manager == XCB_ATOM_NONE || m_selection == XCB_ATOM_NONE) {
+        free(attributes);
+        return;
+    }
+    m_rootMask = attributes->your_event_mask;
+    free(attributes);
+    const uint32_t mask = m_rootMask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (mask != m_rootMask)
+        xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_watchingX = true;
+}
+
+bool TrayHostWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
+    if (client->format == 32 && client->type == m_manager && client->data.data32[1] == m_selection)
+        // Not from inside the event's delivery: a status icon is made on its behalf.
+        QMetaObject::invokeMethod(this, &TrayHostWatch::check, Qt::QueuedConnection);
+    return false;
 }
 
 void TrayHostWatch::check()
 {
-    if (!m_names || !present())
+    if ((!m_names && !m_watchingX) || !present())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (m_listening)
-        bus.disconnect(Watcher, WatcherPath, Watcher, QStringLiteral("StatusNotifierHostRegistered"), this,
-                       SLOT(check()));
-    m_listening = false;
-    m_names->deleteLater();
-    m_names = nullptr;
+    stopWatching();
     emit appeared();
+}
+
+void TrayHostWatch::stopWatching()
+{
+    if (m_listening)
+        QDBusConnection::sessionBus().disconnect(Watcher, WatcherPath, Watcher,
+                                                 QStringLiteral("StatusNotifierHostRegistered"), this,
+                                                 SLOT(check()));
+    m_listening = false;
+    if (m_names)
+        m_names->deleteLater();
+    m_names = nullptr;
+    if (!m_watchingX)
+        return;
+    m_watchingX = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (xcb_connection_t *c = XConnection()) {
+        xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &m_rootMask);
+        xcb_flush(c);
+    }
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -64,6 +65,69 @@ QVector<MenuItem> readLayout(const QDBusArgument &layout)
     layout.endStructure();
     return items;
 }
+
+// An XEmbed system tray as an older panel keeps one: it owns the screen's tray selection,
+// announces itself to every client, and takes the icons' dock requests.
+class XEmbedTray
+{
+public:
+    ~XEmbedTray()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+    }
+    bool start(const QString &display)
+    {
+        m_c = xcb_connect(display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(m_c))
+            return false;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t selection = atom("_NET_SYSTEM_TRAY_S0");
+        m_opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
+        xcb_set_selection_owner(m_c, m_window, selection, XCB_CURRENT_TIME);
+        xcb_client_message_event_t manager{};
+        manager.response_type = XCB_CLIENT_MESSAGE;
+        manager.format = 32;
+        manager.window = screen->root;
+        manager.type = atom("MANAGER");
+        manager.data.data32[0] = XCB_CURRENT_TIME;
+        manager.data.data32[1] = selection;
+        manager.data.data32[2] = m_window;
+        xcb_send_event(m_c, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&manager));
+        return xcb_flush(m_c) > 0;
+    }
+    // An icon asked to be docked (SYSTEM_TRAY_REQUEST_DOCK).
+    bool dockRequested()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == m_opcode &&
+                message->data.data32[1] == 0)
+                m_docked = true;
+            free(event);
+        }
+        return m_docked;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    }
+
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_opcode = 0;
+    bool m_docked = false;
+};
 
 } // namespace
 
@@ -380,6 +444,19 @@ private slots:
             10000);
         QVERIFY(restarted.start(again));
         QTRY_VERIFY_WITH_TIMEOUT(!restarted.firstItemService().isEmpty(), 20000);
+        endProgram();
+    }
+
+    // Without a session bus, an XEmbed tray that starts later (a panel of a tiling window
+    // manager) gets the icon too.
+    void anXEmbedTrayThatComesLaterGetsTheIcon()
+    {
+        startProgram(QStringLiteral("disabled:"), {QStringLiteral("-STARTUP"), QStringLiteral("-QWM")});
+        QByteArray traces;
+        QTRY_VERIFY_WITH_TIMEOUT((traces += m_kinetra->readAllStandardError()).contains("minimized"), 20000);
+        XEmbedTray tray;
+        QVERIFY(tray.start(m_display));
+        QTRY_VERIFY_WITH_TIMEOUT(tray.dockRequested(), 20000);
         endProgram();
     }
 

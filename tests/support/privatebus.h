@@ -6,6 +6,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
+
+// A helper process the test starts ends with the test, also when the test crashes: left
+// behind, it would hold the test's output open and keep CTest waiting.
+inline void EndWithTheTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 class PrivateBus
 {
@@ -14,6 +23,7 @@ public:
     void start()
     {
         QVERIFY(m_dir.isValid());
+        EndWithTheTest(m_daemon);
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--session"), QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1"),

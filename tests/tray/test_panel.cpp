@@ -277,6 +277,7 @@ private slots:
         m_program = program.filePath(QStringLiteral("kinetra"));
 
         // Xvfb picks a free display and writes its number to the descriptor named.
+        EndWithTheTest(m_xvfb);
         m_xvfb.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
@@ -285,6 +286,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
         m_display = u':' + QString::fromLatin1(m_xvfb.readLine().trimmed());
 
+        EndWithTheTest(m_bus);
         m_bus.start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1"),

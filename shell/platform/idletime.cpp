@@ -1,5 +1,7 @@
 #include "shell/platform/idletime.h"
 
+#include "shell/platform/xcbroutines.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -294,17 +296,13 @@ std::unique_ptr<IIdleTime> CreateX11IdleTime(QString *whyNot)
             *whyNot = reason;
         return nullptr;
     };
-    if (!qGuiApp)
-        return no(QStringLiteral("no X server"));
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = QtXcbConnection();
     if (!c)
         return no(QStringLiteral("no X server"));
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_screensaver_id);
     if (!ext || !ext->present)
         return no(QStringLiteral("the X server has no screen-saver extension"));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    return std::make_unique<X11IdleTime>(c, root);
+    return std::make_unique<X11IdleTime>(c, ScreenRoot(c));
 }
 
 std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus)

@@ -1,5 +1,7 @@
 #include "shell/platform/trayhost.h"
 
+#include "shell/platform/xcbroutines.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,7 +10,6 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -29,21 +30,6 @@ bool StatusNotifierHostThere(const QDBusConnection &bus)
            reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
-xcb_connection_t *XConnection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t *c, const QByteArray &name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
 // The selection an XEmbed tray owns on the display's screen.
 QByteArray TraySelectionName()
 {
@@ -57,17 +43,12 @@ QByteArray TraySelectionName()
     return "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
 }
 
-xcb_window_t Root(xcb_connection_t *c)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
-
 bool XEmbedTrayThere()
 {
-    xcb_connection_t *c = XConnection();
+    xcb_connection_t *c = QtXcbConnection();
     if (!c)
         return false;
-    const xcb_atom_t selection = Atom(c, TraySelectionName());
+    const xcb_atom_t selection = InternAtom(c, TraySelectionName().constData());
     if (selection == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t *owner =
@@ -101,14 +82,14 @@ void TrayHostWatch::watch()
         m_listening = bus.connect(Watcher, WatcherPath, Watcher,
                                   QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(check()));
     }
-    xcb_connection_t *c = XConnection();
+    xcb_connection_t *c = QtXcbConnection();
     if (m_watchingX || !c)
         return;
     // A tray that starts tells every client through a MANAGER message to the root
     // window, which only those watching the root's structure receive.
-    m_manager = Atom(c, QByteArrayLiteral("MANAGER"));
-    m_selection = Atom(c, TraySelectionName());
-    m_root = Root(c);
+    m_manager = InternAtom(c, "MANAGER");
+    m_selection = InternAtom(c, TraySelectionName().constData());
+    m_root = ScreenRoot(c);
     xcb_get_window_attributes_reply_t *attributes =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr);
     if (!attributes || m_manager == XCB_ATOM_NONE || m_selection == XCB_ATOM_NONE) {
@@ -162,7 +143,7 @@ void TrayHostWatch::stopWatching()
     m_watchingX = false;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (xcb_connection_t *c = XConnection()) {
+    if (xcb_connection_t *c = QtXcbConnection()) {
         xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &m_rootMask);
         xcb_flush(c);
     }

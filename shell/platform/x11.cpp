@@ -1,12 +1,13 @@
 #include "shell/platform/x11.h"
 
+#include "shell/platform/xcbroutines.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
-namespace {
-xcb_connection_t *connection()
+xcb_connection_t *QtXcbConnection()
 {
     if (!qGuiApp)
         return nullptr;
@@ -14,13 +15,13 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t rootOf(xcb_connection_t *c)
+xcb_window_t ScreenRoot(xcb_connection_t *c)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
     return xcb_setup_roots_iterator(setup).data->root;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+xcb_atom_t InternAtom(xcb_connection_t *c, const char *name)
 {
     auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
@@ -28,6 +29,8 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     free(reply);
     return a;
 }
+
+namespace {
 
 // Sends an EWMH request to the window manager as a pager would (source 2), so
 // that focus-stealing prevention lets the user's own window come back.
@@ -38,11 +41,12 @@ void sendRootMessage(xcb_connection_t *c, xcb_window_t window, const char *type,
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom(c, type);
+    event.type = InternAtom(c, type);
     event.data.data32[0] = d0;
     event.data.data32[1] = d1;
     event.data.data32[2] = d2;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, ScreenRoot(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(c);
 }
@@ -54,8 +58,8 @@ public:
 
     WindowHandle activeWindow() const override
     {
-        const xcb_atom_t active = atom(m_c, "_NET_ACTIVE_WINDOW");
-        auto cookie = xcb_get_property(m_c, 0, rootOf(m_c), active, XCB_ATOM_WINDOW, 0, 1);
+        const xcb_atom_t active = InternAtom(m_c, "_NET_ACTIVE_WINDOW");
+        auto cookie = xcb_get_property(m_c, 0, ScreenRoot(m_c), active, XCB_ATOM_WINDOW, 0, 1);
         xcb_get_property_reply_t *reply = xcb_get_property_reply(m_c, cookie, nullptr);
         WindowHandle w = 0;
         if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
@@ -95,21 +99,21 @@ public:
 
 std::unique_ptr<IDesktop> CreateDesktop()
 {
-    if (xcb_connection_t *c = connection())
+    if (xcb_connection_t *c = QtXcbConnection())
         return std::make_unique<X11Desktop>(c);
     return std::make_unique<NullDesktop>();
 }
 
 bool X11ActiveWindowFullscreen()
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = QtXcbConnection();
     if (!c)
         return false;
     const WindowHandle active = X11Desktop(c).activeWindow();
     if (active == 0)
         return false;
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t fullscreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
+    const xcb_atom_t state = InternAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t fullscreen = InternAtom(c, "_NET_WM_STATE_FULLSCREEN");
     auto cookie = xcb_get_property(c, 0, static_cast<xcb_window_t>(active), state, XCB_ATOM_ATOM, 0, 64);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
     bool found = false;
@@ -125,7 +129,7 @@ bool X11ActiveWindowFullscreen()
 
 void X11Bell()
 {
-    if (xcb_connection_t *c = connection()) {
+    if (xcb_connection_t *c = QtXcbConnection()) {
         xcb_bell(c, 0);
         xcb_flush(c);
     }

@@ -1,20 +1,16 @@
+#include "answerrecord.h"
 #include "content/answerstats.h"
 #include "files.h"
 #include "shell/qpro.h"
 
 #include <QDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 QByteArray record(qint64 day, qint32 seconds, qint16 code)
 {
-    char bytes[8];
-    qToLittleEndian<quint16>(quint16(day & 0xffff), bytes);
-    qToLittleEndian<qint32>(seconds, bytes + 2);
-    qToLittleEndian<qint16>(code, bytes + 6);
-    return QByteArray(bytes, 8);
+    return AnswerLogRecord(day, seconds, code);
 }
 
 QByteArray on(const QDate &date, const QTime &time, qint16 code)

@@ -1,6 +1,7 @@
 // Every form of the program, shown as it opens, against the layout check of
 // tests/support/formlayout.h; CMake runs it on screens of other resolutions and sizes.
 // KINETRA_LAYOUT_GRABS=DIR saves a picture of each form there, to look at by eye.
+#include "answerrecord.h"
 #include "app/trayicon.h"
 #include "content/answerlog.h"
 #include "content/catalogue.h"
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <memory>
 
@@ -39,11 +39,7 @@ namespace {
 
 QByteArray answer(const QDate &date, const QTime &time, qint16 code)
 {
-    char bytes[8];
-    qToLittleEndian<quint16>(quint16(Date2Num(date) & 0xffff), bytes);
-    qToLittleEndian<qint32>(time.msecsSinceStartOfDay() / 1000, bytes + 2);
-    qToLittleEndian<qint16>(code, bytes + 6);
-    return QByteArray(bytes, 8);
+    return AnswerLogRecord(Date2Num(date), time.msecsSinceStartOfDay() / 1000, code);
 }
 
 // A publisher line as the record file holds it: blank-padded to 64 characters.

@@ -1,3 +1,4 @@
+#include "answerrecord.h"
 #include "content/answerlog.h"
 #include "content/programstate.h"
 #include "controls/barchart.h"
@@ -25,18 +26,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <memory>
 
 namespace {
 
 QByteArray on(const QDate &date, const QTime &time, qint16 code)
 {
-    char bytes[8];
-    qToLittleEndian<quint16>(quint16(Date2Num(date) & 0xffff), bytes);
-    qToLittleEndian<qint32>(time.msecsSinceStartOfDay() / 1000, bytes + 2);
-    qToLittleEndian<qint16>(code, bytes + 6);
-    return QByteArray(bytes, 8);
+    return AnswerLogRecord(Date2Num(date), time.msecsSinceStartOfDay() / 1000, code);
 }
 
 const QDate LogToday(2024, 3, 5);

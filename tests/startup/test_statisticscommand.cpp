@@ -1,5 +1,6 @@
 // kinetra --statistics as a user runs it: the built program, copied into a
 // program directory of the test's own, without a display.
+#include "answerrecord.h"
 #include "files.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -18,11 +18,7 @@ qint64 dayNumber(const QDate &date)
 
 QByteArray record(const QDate &date, int seconds, qint16 code)
 {
-    char bytes[8];
-    qToLittleEndian<quint16>(quint16(dayNumber(date) & 0xffff), bytes);
-    qToLittleEndian<qint32>(seconds, bytes + 2);
-    qToLittleEndian<qint16>(code, bytes + 6);
-    return QByteArray(bytes, 8);
+    return AnswerLogRecord(dayNumber(date), seconds, code);
 }
 
 QString iso(const QDate &date)

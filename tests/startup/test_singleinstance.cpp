@@ -6,6 +6,7 @@
 
 #include "shortdir.h"
 
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -139,7 +140,9 @@ private slots:
                 if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
                     _exit(4);
                 const char line[] = "blahblahblah\n";
-                if (write(fd, line, sizeof line - 1) != ssize_t(sizeof line - 1))
+                // The running copy may hang up before the line is sent: that is its answer too.
+                if (send(fd, line, sizeof line - 1, MSG_NOSIGNAL) != ssize_t(sizeof line - 1) &&
+                    errno != EPIPE && errno != ECONNRESET)
                     _exit(5);
                 char ignored[16];
                 while (read(fd, ignored, sizeof ignored) > 0) {

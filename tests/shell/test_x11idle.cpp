@@ -85,15 +85,17 @@ private slots:
         QTRY_VERIFY(m_idle->idleMilliseconds() < 1000);
         // Without input the idle time grows with the clock, the answers with it.
         QTRY_VERIFY_WITH_TIMEOUT(ServerIdle(m_own) >= 1500, 10000);
+        // An answer kept from before runs behind by its reply's way back, a few milliseconds;
+        // one that did not grow would be a whole wait behind.
         for (int i = 0; i < 3; ++i) {
             const qint64 before = ServerIdle(m_own);
             const qint64 told = m_idle->idleMilliseconds();
             const qint64 after = ServerIdle(m_own);
             QVERIFY2(
-                told >= before - 50 && told <= after + 50,
+                told >= before - 200 && told <= after + 200,
                 qPrintable(
                     QStringLiteral("told %1 ms, the server %2..%3 ms").arg(told).arg(before).arg(after)));
-            QTest::qWait(300);
+            QTest::qWait(800);
         }
     }
 

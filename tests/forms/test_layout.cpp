@@ -55,9 +55,13 @@ QString faultText(const QStringList &faults)
 
 } // namespace
 
-class TestLayout : public QObject
+class TestLayout : public QObject, protected FakeServices
 {
     Q_OBJECT
+
+public:
+    // The day the statistics window's log is written back from.
+    TestLayout() { m_clock.set(QDateTime(QDate(2024, 3, 5), QTime(16, 0))); }
 
 private slots:
     void init();
@@ -73,7 +77,7 @@ private slots:
 private:
     Services services()
     {
-        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        Services s = FakeServices::services();
         s.idle = &m_idle;
         return s;
     }
@@ -81,11 +85,6 @@ private:
     void grab(QWidget &form, const QString &row);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(16, 0))};
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     FakeIdleTime m_idle;
 };
 

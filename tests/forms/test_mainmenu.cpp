@@ -26,20 +26,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestMainMenu : public QObject
+class TestMainMenu : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_program;
-    FakeClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0))};
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     frmMainMenu *w = nullptr;
-
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     void makeWindow()
     {

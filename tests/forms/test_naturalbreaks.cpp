@@ -19,23 +19,18 @@ const QDateTime Start(QDate(2026, 3, 2), QTime(10, 0, 0));
 constexpr int NoPrompt = -1;
 } // namespace
 
-class TestNaturalBreaks : public QObject
+class TestNaturalBreaks : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     FakeIdleTime m_idle;
     FakeSleepWatch m_sleep;
 
     Services services()
     {
-        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        Services s = FakeServices::services();
         s.idle = &m_idle;
         s.sleep = &m_sleep;
         return s;

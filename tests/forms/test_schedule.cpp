@@ -68,22 +68,14 @@ QDateTime berlin(QDate date, int h, int m, int s = 0)
 }
 } // namespace
 
-class TestSchedule : public QObject
+class TestSchedule : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
     FakeHost *m_host = nullptr;
     BreakSchedule *m_schedule = nullptr;
-
-    FakeMessages m_messages;
-
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     // Ticks every 10 s from now until `until` (inclusive); returns the number of prompts raised.
     int tickUntil(const QDateTime &until)

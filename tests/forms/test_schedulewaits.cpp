@@ -18,17 +18,12 @@ const QDateTime Minimised(QDate(2026, 3, 2), QTime(10, 0, 0));
 const QDateTime Due = Minimised.addSecs(30 * 60 + 10);
 } // namespace
 
-class TestScheduleWaits : public QObject
+class TestScheduleWaits : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     FakeBusy m_busy;
     FakeIdleTime m_idle;
     PromptHost *m_host = nullptr;
@@ -36,7 +31,7 @@ private:
 
     void make(bool withBusy, bool withIdle)
     {
-        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        Services s = FakeServices::services();
         s.busy = withBusy ? &m_busy : nullptr;
         s.idle = withIdle ? &m_idle : nullptr;
         m_host = new PromptHost;

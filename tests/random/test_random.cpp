@@ -91,17 +91,12 @@ QStringList setupKeysIn(const QByteArray &contents)
 }
 } // namespace
 
-class TestRandom : public QObject
+class TestRandom : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_program;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     frmMainMenu *w = nullptr;
     QRandomGenerator m_rng;
     quint32 m_seed = 0;
@@ -445,7 +440,7 @@ private slots:
         gSettings.NumStretches = 2;
         QCOMPARE(LoadStretchList(), 4);
 
-        w = new frmMainMenu(Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages});
+        w = new frmMainMenu(services());
         // Short ticks, so that a bounded run sees many of them.
         w->tmrNext->setInterval(10);
         g_watchedTimer = w->tmrNext;

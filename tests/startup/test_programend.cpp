@@ -79,22 +79,15 @@ private:
 
 Q_DECLARE_METATYPE(End)
 
-class TestProgramEnd : public QObject
+class TestProgramEnd : public QObject, protected FakeServices
 {
     Q_OBJECT
 
     QTemporaryDir m_program;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     std::unique_ptr<StartupForms> m_forms;
     std::unique_ptr<SignalWatch> m_signals;
     std::unique_ptr<QuitWatch> m_quit;
     QByteArray m_ini;
-
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     static frmMainMenu *mainWindow()
     {

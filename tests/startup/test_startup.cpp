@@ -49,20 +49,13 @@ public:
 };
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public QObject, protected FakeServices
 {
     Q_OBJECT
 
     QTemporaryDir m_program;
     QTemporaryDir m_instance{ShortDirTemplate()};
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
     FakeForms m_forms;
-    FakeMessages m_messages;
-
-    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
 
     int run(const QStringList &arguments)
     {

@@ -140,3 +140,16 @@ public:
         return answer ? answer() : QString();
     }
 };
+
+// The five services every form and the schedule take, faked, for a fixture to hold; a
+// fixture adds the optional ones (busy, idle, suspends) to what services() gives.
+struct FakeServices
+{
+    FakeClock m_clock;
+    FakeSound m_sound;
+    FakeDesktop m_desktop;
+    FakeDisplay m_display;
+    FakeMessages m_messages;
+
+    Services services() { return Services{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages}; }
+};

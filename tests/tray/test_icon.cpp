@@ -29,17 +29,12 @@
 #include <QTimeZone>
 #include <QtTest>
 
-class TestIcon : public QObject
+class TestIcon : public QObject, protected FakeServices
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_program;
-    FakeClock m_clock;
-    FakeSound m_sound;
-    FakeDesktop m_desktop;
-    FakeDisplay m_display;
-    FakeMessages m_messages;
     FakeBusy m_busy;
     bool m_withBusy = false;
     frmMainMenu *w = nullptr;
@@ -48,7 +43,7 @@ private:
     FakeIdleTime m_idle;
     Services services()
     {
-        Services s{&m_clock, &m_sound, &m_desktop, &m_display, &m_messages};
+        Services s = FakeServices::services();
         s.busy = m_withBusy ? &m_busy : nullptr;
         s.idle = &m_idle;
         return s;

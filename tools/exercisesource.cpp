@@ -4,9 +4,11 @@
 #include "tools/gifwriter.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
-#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 double easing(double t)
@@ -117,154 +119,195 @@ void parseRoutineLine(const Parser &parser, const QString &line, ExerciseSource 
         parser.fail(QStringLiteral("a hold lasts more than 0 seconds"));
     source.routine.append(step);
 }
-} // namespace
 
-ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fileName)
+// One of a key's named values, in any letter case.
+template <typename T>
+T namedValue(const Parser &parser, const QString &value,
+             std::initializer_list<std::pair<const char *, T>> names, const QString &refusal)
 {
-    ExerciseSource source;
-    Parser parser{fileName};
-    QHash<QString, Pose> poses;
+    for (const auto &[name, v] : names)
+        if (value.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return v;
+    parser.fail(refusal);
+}
+
+// Reads a source line by line, each section by its own reader, and puts the
+// exercise together at the end: the view the poses' joints are checked against
+// and the poses a sequence names may come later in the file.
+class SourceReader
+{
+public:
+    explicit SourceReader(const QString &fileName) : m_parser{fileName} {}
+
+    void readLine(QString line);
+    ExerciseSource finish();
+
+private:
     struct Setting
     {
         int joint;
         double value;
         int line;
     };
-    QHash<QString, QList<Setting>> settings; // joint values in the order given
-    QHash<QString, QString> bases;
-    QStringList poseOrder;
-    QStringList instructionLines;
     struct Step
     {
         QString pose;
         double move, hold;
         int line;
     };
-    QList<Step> steps;
-    bool haveTitle = false;
 
-    QString section;
-    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-    for (const QString &raw : lines) {
-        ++parser.lineNumber;
-        QString line = raw;
-        line.remove(u'\r');
-        if (section == QLatin1String("instructions") && !line.trimmed().startsWith(u'[')) {
-            instructionLines << line.trimmed();
-            continue;
-        }
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']'))
-                parser.fail(QStringLiteral("a section heading ends with \"]\""));
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            if (section.startsWith(QLatin1String("pose "))) {
-                const QString name = section.mid(5).trimmed();
-                if (poses.contains(name))
-                    parser.fail(QStringLiteral("the pose \"%1\" is described twice").arg(name));
-                poses.insert(name, Pose());
-                poseOrder << name;
-            } else if (section != QLatin1String("exercise") && section != QLatin1String("instructions") &&
-                       section != QLatin1String("sequence") && section != QLatin1String("routine")) {
-                parser.fail(QStringLiteral("unknown section [%1]").arg(section));
-            }
-            continue;
-        }
-        if (section.isEmpty())
-            parser.fail(QStringLiteral("text before the first section"));
+    void readHeading(const QString &line);
+    void readExerciseKey(const QString &key, const QString &value);
+    void readSequenceLine(const QString &line);
+    void readPoseKey(const QString &key, const QString &value);
+    void checkJointsInView();
+    QString instructionText() const;
+    Pose resolve(const QString &name, int depth);
 
-        if (section == QLatin1String("sequence")) {
-            const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (f.size() != 3)
-                parser.fail(QStringLiteral("a sequence line is: pose move-seconds hold-seconds"));
-            const double move = parser.number(f[1], QStringLiteral("the move time"));
-            const double hold = parser.number(f[2], QStringLiteral("the hold time"));
-            if (move < 0 || hold < 0 || move > 60 || hold > 60)
-                parser.fail(QStringLiteral("move and hold times are 0 to 60 seconds"));
-            steps.append({f[0].toLower(), move, hold, parser.lineNumber});
-            continue;
-        }
+    Parser m_parser;
+    ExerciseSource m_source;
+    QString m_section;
+    bool m_haveTitle = false;
+    QStringList m_instructionLines;
+    QSet<QString> m_poses; // the names described
+    QStringList m_poseOrder;
+    QHash<QString, QList<Setting>> m_settings; // joint values in the order given
+    QHash<QString, QString> m_bases;
+    QList<Step> m_steps;
+    Pose m_neutral;
+    QHash<QString, Pose> m_resolved;
+};
 
-        if (section == QLatin1String("routine")) {
-            parseRoutineLine(parser, line, source);
-            continue;
-        }
-
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
-            parser.fail(QStringLiteral("expected \"key = value\""));
-        const QString key = line.left(eq).trimmed().toLower();
-        const QString value = line.mid(eq + 1).trimmed();
-
-        if (section == QLatin1String("exercise")) {
-            if (key == QLatin1String("title")) {
-                source.title = value;
-                haveTitle = true;
-            } else if (key == QLatin1String("seconds")) {
-                source.seconds = parser.number(value, QStringLiteral("seconds"));
-                if (source.seconds <= 0 || source.seconds > 3600)
-                    parser.fail(QStringLiteral("seconds is more than 0 and at most 3600"));
-            } else if (key == QLatin1String("playback")) {
-                const double p = parser.number(value, QStringLiteral("playback"));
-                if (p != std::floor(p) || p < 1 || p > 32767)
-                    parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
-                source.playback = int(p);
-            } else if (key == QLatin1String("view")) {
-                if (value.compare(QLatin1String("front"), Qt::CaseInsensitive) == 0)
-                    source.scene.view = View::Front;
-                else if (value.compare(QLatin1String("side"), Qt::CaseInsensitive) == 0)
-                    source.scene.view = View::Side;
-                else if (value.compare(QLatin1String("hands"), Qt::CaseInsensitive) == 0)
-                    source.scene.view = View::Hands;
-                else
-                    parser.fail(QStringLiteral("view is front, side or hands"));
-            } else if (key == QLatin1String("posture")) {
-                if (value.compare(QLatin1String("seated"), Qt::CaseInsensitive) == 0)
-                    source.scene.posture = Posture::Seated;
-                else if (value.compare(QLatin1String("standing"), Qt::CaseInsensitive) == 0)
-                    source.scene.posture = Posture::Standing;
-                else
-                    parser.fail(QStringLiteral("posture is seated or standing"));
-            } else if (key == QLatin1String("desk")) {
-                source.scene.desk = value.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
-            } else {
-                parser.fail(QStringLiteral("unknown key \"%1\"").arg(key));
-            }
-            continue;
-        }
-
-        // A pose: joint values, and optionally the pose it starts from.
-        const QString pose = section.mid(5).trimmed();
-        if (key == QLatin1String("from")) {
-            bases.insert(pose, value.toLower());
-            continue;
-        }
-        const int joint = Pose::jointIndex(key);
-        if (joint < 0)
-            parser.fail(QStringLiteral("unknown joint \"%1\"; the joints are %2")
-                            .arg(key, Pose::jointNames().join(QStringLiteral(", "))));
-        settings[pose].append({joint, parser.number(value, key), parser.lineNumber});
+void SourceReader::readLine(QString line)
+{
+    ++m_parser.lineNumber;
+    line.remove(u'\r');
+    // Instructions are running text: every line up to the next heading counts, blank or not.
+    if (m_section == QLatin1String("instructions") && !line.trimmed().startsWith(u'[')) {
+        m_instructionLines << line.trimmed();
+        return;
     }
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return;
+    if (line.startsWith(u'[')) {
+        readHeading(line);
+        return;
+    }
+    if (m_section.isEmpty())
+        m_parser.fail(QStringLiteral("text before the first section"));
+    if (m_section == QLatin1String("sequence")) {
+        readSequenceLine(line);
+        return;
+    }
+    if (m_section == QLatin1String("routine")) {
+        parseRoutineLine(m_parser, line, m_source);
+        return;
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        m_parser.fail(QStringLiteral("expected \"key = value\""));
+    const QString key = line.left(eq).trimmed().toLower();
+    const QString value = line.mid(eq + 1).trimmed();
+    if (m_section == QLatin1String("exercise"))
+        readExerciseKey(key, value);
+    else
+        readPoseKey(key, value);
+}
 
-    // The view may be named after the poses: check their joints once it is known.
-    for (const QString &pose : poseOrder)
-        for (const Setting &s : settings.value(pose))
-            if (!Pose::jointInView(s.joint, source.scene.view)) {
-                static const char *const viewNames[] = {"front", "side", "hands"};
-                parser.lineNumber = s.line;
-                parser.fail(QStringLiteral("the %1 view has no joint \"%2\"; its joints are %3")
-                                .arg(QLatin1String(viewNames[int(source.scene.view)]),
-                                     Pose::jointNames().at(s.joint),
-                                     Pose::jointNames(source.scene.view).join(QStringLiteral(", "))));
+void SourceReader::readHeading(const QString &line)
+{
+    if (!line.endsWith(u']'))
+        m_parser.fail(QStringLiteral("a section heading ends with \"]\""));
+    m_section = line.mid(1, line.size() - 2).trimmed().toLower();
+    if (m_section.startsWith(QLatin1String("pose "))) {
+        const QString name = m_section.mid(5).trimmed();
+        if (m_poses.contains(name))
+            m_parser.fail(QStringLiteral("the pose \"%1\" is described twice").arg(name));
+        m_poses.insert(name);
+        m_poseOrder << name;
+    } else if (m_section != QLatin1String("exercise") && m_section != QLatin1String("instructions") &&
+               m_section != QLatin1String("sequence") && m_section != QLatin1String("routine")) {
+        m_parser.fail(QStringLiteral("unknown section [%1]").arg(m_section));
+    }
+}
+
+void SourceReader::readExerciseKey(const QString &key, const QString &value)
+{
+    if (key == QLatin1String("title")) {
+        m_source.title = value;
+        m_haveTitle = true;
+    } else if (key == QLatin1String("seconds")) {
+        m_source.seconds = m_parser.number(value, QStringLiteral("seconds"));
+        if (m_source.seconds <= 0 || m_source.seconds > 3600)
+            m_parser.fail(QStringLiteral("seconds is more than 0 and at most 3600"));
+    } else if (key == QLatin1String("playback")) {
+        const double p = m_parser.number(value, QStringLiteral("playback"));
+        if (p != std::floor(p) || p < 1 || p > 32767)
+            m_parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
+        m_source.playback = int(p);
+    } else if (key == QLatin1String("view")) {
+        m_source.scene.view = namedValue<View>(
+            m_parser, value, {{"front", View::Front}, {"side", View::Side}, {"hands", View::Hands}},
+            QStringLiteral("view is front, side or hands"));
+    } else if (key == QLatin1String("posture")) {
+        m_source.scene.posture = namedValue<Posture>(
+            m_parser, value, {{"seated", Posture::Seated}, {"standing", Posture::Standing}},
+            QStringLiteral("posture is seated or standing"));
+    } else if (key == QLatin1String("desk")) {
+        m_source.scene.desk = value.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
+    } else {
+        m_parser.fail(QStringLiteral("unknown key \"%1\"").arg(key));
+    }
+}
+
+void SourceReader::readSequenceLine(const QString &line)
+{
+    const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (f.size() != 3)
+        m_parser.fail(QStringLiteral("a sequence line is: pose move-seconds hold-seconds"));
+    const double move = m_parser.number(f[1], QStringLiteral("the move time"));
+    const double hold = m_parser.number(f[2], QStringLiteral("the hold time"));
+    if (move < 0 || hold < 0 || move > 60 || hold > 60)
+        m_parser.fail(QStringLiteral("move and hold times are 0 to 60 seconds"));
+    m_steps.append({f[0].toLower(), move, hold, m_parser.lineNumber});
+}
+
+// A pose: joint values, and optionally the pose it starts from.
+void SourceReader::readPoseKey(const QString &key, const QString &value)
+{
+    const QString pose = m_section.mid(5).trimmed();
+    if (key == QLatin1String("from")) {
+        m_bases.insert(pose, value.toLower());
+        return;
+    }
+    const int joint = Pose::jointIndex(key);
+    if (joint < 0)
+        m_parser.fail(QStringLiteral("unknown joint \"%1\"; the joints are %2")
+                          .arg(key, Pose::jointNames().join(QStringLiteral(", "))));
+    m_settings[pose].append({joint, m_parser.number(value, key), m_parser.lineNumber});
+}
+
+// The view may be named after the poses: their joints are checked once it is known.
+void SourceReader::checkJointsInView()
+{
+    static const char *const viewNames[] = {"front", "side", "hands"};
+    const View view = m_source.scene.view;
+    for (const QString &pose : std::as_const(m_poseOrder))
+        for (const Setting &s : m_settings.value(pose))
+            if (!Pose::jointInView(s.joint, view)) {
+                m_parser.lineNumber = s.line;
+                m_parser.fail(QStringLiteral("the %1 view has no joint \"%2\"; its joints are %3")
+                                  .arg(QLatin1String(viewNames[int(view)]), Pose::jointNames().at(s.joint),
+                                       Pose::jointNames(view).join(QStringLiteral(", "))));
             }
+}
 
-    if (!haveTitle || source.title.isEmpty())
-        throw KinetraError(QStringLiteral("%1: the exercise has no title").arg(fileName));
-    // Paragraphs are kept apart by a blank line in the source and joined into running text.
+// Paragraphs are kept apart by a blank line in the source and joined into running text.
+QString SourceReader::instructionText() const
+{
     QStringList paragraphs{QString()};
-    for (const QString &l : instructionLines) {
+    for (const QString &l : m_instructionLines) {
         if (l.isEmpty()) {
             if (!paragraphs.last().isEmpty())
                 paragraphs << QString();
@@ -274,36 +317,55 @@ ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fil
     }
     if (paragraphs.last().isEmpty())
         paragraphs.removeLast();
-    source.instructions = paragraphs.join(QLatin1Char(' '));
-    if (source.instructions.isEmpty())
-        throw KinetraError(QStringLiteral("%1: the exercise has no instructions").arg(fileName));
+    return paragraphs.join(QLatin1Char(' '));
+}
 
-    // Resolve each pose from the neutral one or its base, guarding against cycles.
-    const Pose neutral = Pose::neutral(source.scene.view, source.scene.posture);
-    QHash<QString, Pose> resolved;
-    std::function<Pose(const QString &, int)> resolve = [&](const QString &name, int depth) -> Pose {
-        if (name == QLatin1String("rest") && !poses.contains(name))
-            return neutral;
-        if (!poses.contains(name))
-            throw KinetraError(QStringLiteral("%1: no pose named \"%2\"").arg(fileName, name));
-        if (depth > 32)
-            throw KinetraError(
-                QStringLiteral("%1: the poses start from each other in a circle").arg(fileName));
-        if (resolved.contains(name))
-            return resolved[name];
-        Pose p = bases.contains(name) ? resolve(bases[name], depth + 1) : neutral;
-        for (const Setting &s : settings.value(name))
-            p.v[s.joint] = s.value;
-        resolved.insert(name, p);
-        return p;
-    };
-    for (const Step &s : steps)
-        source.keyframes.append({s.pose, resolve(s.pose, 0), s.move, s.hold});
-    if (source.keyframes.size() < 2)
+// A pose from the neutral one or its base, guarding against bases in a circle.
+Pose SourceReader::resolve(const QString &name, int depth)
+{
+    const QString &fileName = m_parser.fileName;
+    if (name == QLatin1String("rest") && !m_poses.contains(name))
+        return m_neutral;
+    if (!m_poses.contains(name))
+        throw KinetraError(QStringLiteral("%1: no pose named \"%2\"").arg(fileName, name));
+    if (depth > 32)
+        throw KinetraError(QStringLiteral("%1: the poses start from each other in a circle").arg(fileName));
+    if (const auto known = m_resolved.constFind(name); known != m_resolved.cend())
+        return *known;
+    Pose p = m_bases.contains(name) ? resolve(m_bases[name], depth + 1) : m_neutral;
+    for (const Setting &s : m_settings.value(name))
+        p.v[s.joint] = s.value;
+    m_resolved.insert(name, p);
+    return p;
+}
+
+ExerciseSource SourceReader::finish()
+{
+    const QString &fileName = m_parser.fileName;
+    checkJointsInView();
+    if (!m_haveTitle || m_source.title.isEmpty())
+        throw KinetraError(QStringLiteral("%1: the exercise has no title").arg(fileName));
+    m_source.instructions = instructionText();
+    if (m_source.instructions.isEmpty())
+        throw KinetraError(QStringLiteral("%1: the exercise has no instructions").arg(fileName));
+    m_neutral = Pose::neutral(m_source.scene.view, m_source.scene.posture);
+    for (const Step &s : std::as_const(m_steps))
+        m_source.keyframes.append({s.pose, resolve(s.pose, 0), s.move, s.hold});
+    if (m_source.keyframes.size() < 2)
         throw KinetraError(QStringLiteral("%1: the sequence needs at least two poses").arg(fileName));
-    if (source.loopSeconds() < 0.5)
+    if (m_source.loopSeconds() < 0.5)
         throw KinetraError(QStringLiteral("%1: the sequence lasts less than half a second").arg(fileName));
-    return source;
+    return m_source;
+}
+} // namespace
+
+ExerciseSource ExerciseSource::parse(const QByteArray &bytes, const QString &fileName)
+{
+    SourceReader reader(fileName);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (const QString &line : lines)
+        reader.readLine(line);
+    return reader.finish();
 }
 
 double ExerciseSource::routineSeconds() const

@@ -5,7 +5,6 @@
 #include "forms/frmsplash.h"
 #include "shell/globals.h"
 #include "shell/platform/trayhost.h"
-#include "shell/timercontrol.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +21,7 @@ void StartupForms::loadMainWindow()
 
 int16_t StartupForms::showStartForm()
 {
-    PromptChoice = 0;
+    PromptChoice = StartChoice::Wait;
     {
         frmSplash splash(m_services);
         m_splash = &splash;
@@ -49,9 +48,7 @@ void StartupForms::waitMinimised()
 {
     if (m_ended)
         return;
-    m_main->setWindowState(Qt::WindowMinimized);
-    m_main->show();
-    m_main->tmrNext->setEnabled(true);
+    m_main->cycle->WaitMinimised();
     showTray();
 }
 
@@ -71,7 +68,7 @@ void StartupForms::showTray()
     }
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    m_tray = std::make_unique<TrayIcon>(*m_main, m_services);
+    m_tray = std::make_unique<TrayIcon>(*m_main->cycle, m_services);
     m_tray->show();
 }
 

@@ -1,7 +1,7 @@
 #include "app/trayicon.h"
 
+#include "cycle/breakcycle.h"
 #include "forms/formparts.h"
-#include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
 #include "forms/frmpreferences.h"
 #include "forms/statisticswindow.h"
@@ -14,13 +14,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
-#include <QPushButton>
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
 
-TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
-    : QObject(parent), m_main(main), m_services(services)
+TrayIcon::TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent)
+    : QObject(parent), m_cycle(cycle), m_services(services)
 {
     const QIcon figure(LoadPicture(QStringLiteral(":/pictures/kinetra.png")));
     m_icon.setIcon(QIcon::fromTheme(QStringLiteral("kinetra"), figure));
@@ -30,7 +29,7 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
     // The same exit as the main window's button: the animation file goes with it.
     connect(actExit, &QAction::triggered, this, [this] {
         if (nothingOpen())
-            m_main.cmdQuit->click();
+            m_cycle.Exit();
     });
     m_allowed.emplace_back(actExit, [] { return nothingOpen(); });
 
@@ -45,7 +44,7 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
         QStringLiteral("S&tatistics\u2026"), [this] { ShowStatistics(m_services); },
         [] { return QApplication::activeModalWidget() == nullptr; });
     actHelp = addCommand(
-        QStringLiteral("&Help"), [this] { m_main.cmdHelp->click(); },
+        QStringLiteral("&Help"), [this] { m_cycle.Help(); },
         [] { return QApplication::activeModalWidget() == nullptr; });
     // Chosen, it has already changed its check mark to the state wanted.
     actStartAtLogin = addCommand(
@@ -66,12 +65,11 @@ TrayIcon::TrayIcon(frmMainMenu &main, const Services &services, QObject *parent)
 
     // Queued: a form of the break cycle marks itself loaded only once it is shown,
     // so the states are read from inside its modal loop.
-    connect(m_main.schedule, &BreakSchedule::stateChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
-    connect(m_main.session, &BreakSession::stretchChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
-    connect(m_main.schedule, &BreakSchedule::waitReasonChanged, this, &TrayIcon::refresh,
+    connect(&m_cycle, &BreakCycle::stateChanged, this, &TrayIcon::refresh, Qt::QueuedConnection);
+    connect(m_cycle.schedule, &BreakSchedule::waitReasonChanged, this, &TrayIcon::refresh,
             Qt::QueuedConnection);
     // The minutes left move on with the schedule's own ticks; the icon adds no timer.
-    connect(m_main.tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
+    connect(m_cycle.schedule->tmrPop, &TimerControl::tick, this, &TrayIcon::refresh);
     refresh();
     showStartAtLogin();
 }
@@ -99,37 +97,36 @@ void TrayIcon::show()
 
 bool TrayIcon::nothingOpen()
 {
-    return !ControlLoaded && !DoneLoaded && !OptionsLoaded && !SplashLoaded &&
-           QApplication::activeModalWidget() == nullptr;
+    return !AnyCycleFormLoaded() && QApplication::activeModalWidget() == nullptr;
 }
 
 bool TrayIcon::waiting() const
 {
-    return m_main.WindowStateCode() == 1;
+    return m_cycle.waitingMinimised();
 }
 
 QString TrayIcon::toolTipText() const
 {
     // The prompt may be open over a window restored behind it.
-    if (ControlLoaded || m_main.schedule->promptOpen())
+    if (ControlLoaded || m_cycle.state() == BreakCycle::State::Prompt)
         return QStringLiteral("Kinetra: time to stretch");
     if (!waiting()) {
-        const int number = m_main.session->stretchNumber();
+        const int number = m_cycle.session->stretchNumber();
         if (number == 0)
             return DoneLoaded ? QStringLiteral("Kinetra: Finished!") : APP_TITLE;
         return QStringLiteral("Stretch %1 of %2: %3")
             .arg(number)
             .arg(std::max<int>(gSettings.NumStretches, 1))
-            .arg(m_main.session->stretchTitle());
+            .arg(m_cycle.session->stretchTitle());
     }
-    if (m_main.schedule->minutesToBreak() <= 0)
+    if (m_cycle.schedule->minutesToBreak() <= 0)
         return QStringLiteral("No breaks: the interval is 0");
-    if (const QString reason = m_main.schedule->waitReason(); !reason.isEmpty())
+    if (const QString reason = m_cycle.schedule->waitReason(); !reason.isEmpty())
         return QStringLiteral("Break waits: ") + reason;
     // The wait that follows is a new one: the note says why.
     const QString away =
-        m_main.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
-    const QDateTime due = m_main.schedule->nextBreakDue();
+        m_cycle.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
+    const QDateTime due = m_cycle.nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;
     const QDateTime now = m_services.clock->now();
@@ -183,8 +180,7 @@ void TrayIcon::guarded(const std::function<void()> &run)
 
 void TrayIcon::stretchNow()
 {
-    // As restoring the window does: the schedule starts the session.
-    m_main.showNormalAndActivate();
+    m_cycle.StretchNow();
 }
 
 void TrayIcon::options()
@@ -193,7 +189,7 @@ void TrayIcon::options()
     QTimer::singleShot(0, this, &TrayIcon::refresh);
     if (!waiting()) {
         // During a session, as the window's own button: paused while the dialog is open.
-        m_main.cmdOptions->click();
+        m_cycle.Options();
         return;
     }
     frmOptions dialog(m_services);
@@ -210,14 +206,7 @@ void TrayIcon::preferences()
 void TrayIcon::execHoldingPrompt(QDialog &dialog)
 {
     // No prompt over the dialog: the schedule holds off until it is closed.
-    const bool popEnabled = m_main.tmrPop->isEnabled();
-    m_main.tmrPop->setEnabled(false);
-    struct Resume
-    {
-        TimerControl *timer;
-        bool enabled;
-        ~Resume() { timer->setEnabled(enabled); }
-    } resume{m_main.tmrPop, popEnabled};
+    const BreakSchedule::PromptHold hold = m_cycle.HoldPrompt();
     dialog.exec();
 }
 

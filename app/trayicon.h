@@ -1,5 +1,5 @@
-// The status icon: what the schedule or the session is doing, in its tool tip, and
-// a menu of the main window's commands. It starts nothing without an explicit choice.
+// The status icon: what the break cycle is doing, in its tool tip, and a menu of
+// the cycle's commands. It starts nothing without an explicit choice.
 #pragma once
 
 #include "shell/services.h"
@@ -9,16 +9,15 @@
 #include <QSystemTrayIcon>
 #include <functional>
 
-class frmMainMenu;
+class BreakCycle;
 class QAction;
-
 class QDialog;
 
 class TrayIcon : public QObject
 {
     Q_OBJECT
 public:
-    TrayIcon(frmMainMenu &main, const Services &services, QObject *parent = nullptr);
+    TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Adds a command above the separator and "Exit Kinetra". allowed says when it
@@ -27,8 +26,8 @@ public:
                         const std::function<bool()> &allowed);
 
     void show();
-    // The tool tip and which commands may be chosen, from the schedule, the session and
-    // the forms open. Start at Log-in's mark is read from its file when the menu opens.
+    // The tool tip and which commands may be chosen, from the cycle and the forms open. Start at Log-in's
+    // mark is read from its file when the menu opens.
     void refresh();
     QString toolTipText() const;
 
@@ -51,12 +50,12 @@ private:
     void stretchNow();
     void options();
     void preferences();
-    // Runs a modal dialog opened while waiting; tmrPop is held off until it closes.
+    // Runs a modal dialog opened while waiting; no prompt comes until it closes.
     void execHoldingPrompt(QDialog &dialog);
     void setStartAtLogin(bool on);
     void guarded(const std::function<void()> &run);
 
-    frmMainMenu &m_main;
+    BreakCycle &m_cycle;
     Services m_services;
     QSystemTrayIcon m_icon;
     QMenu m_menu;

@@ -8,8 +8,6 @@
 #include "shell/routines.h"
 #include "shell/settings.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <optional>
 
 namespace {
@@ -18,16 +16,27 @@ constexpr int16_t CatalogueSize = MaxStretches;
 // The busy pointer for the length of a scope, restored however the scope ends.
 struct BusyPointer
 {
-    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    explicit BusyPointer(IStretchView *view) : m_view(view)
+    {
+        if (m_view)
+            m_view->setBusy(true);
+    }
+    ~BusyPointer()
+    {
+        if (m_view)
+            m_view->setBusy(false);
+    }
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
+
+private:
+    IStretchView *m_view;
 };
 } // namespace
 
-QString NextStretch(int16_t direction, QString *saveFailure, IMessages *messages)
+QString NextStretch(int16_t direction, QString *saveFailure, IMessages *messages, IStretchView *view)
 {
-    std::optional<BusyPointer> busy(std::in_place);
+    std::optional<BusyPointer> busy(std::in_place, view);
     int16_t start = gSettings.CurrentStretch;
     // A current exercise outside the catalogue (a hand-edited settings file) would
     // never be met again by the walk: start from the end the walk comes from.

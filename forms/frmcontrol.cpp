@@ -7,7 +7,6 @@
 #include "shell/routines.h"
 #include "shell/timercontrol.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -32,16 +31,11 @@ constexpr ButtonPlace Buttons[] = {
 
 } // namespace
 
-frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent, MonotonicClock clock)
+frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_desktop(desktop), m_tmrNext(tmrNext), m_clock(std::move(clock))
+      m_desktop(desktop), m_clock(clock)
 {
-    if (!m_clock) {
-        QElapsedTimer steady;
-        steady.start();
-        m_clock = [steady] { return steady.elapsed(); };
-    }
     setObjectName(QStringLiteral("frmControl"));
     setWindowTitle(QStringLiteral("Kinetra Control"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
@@ -80,7 +74,7 @@ frmControl::frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent
     tmrUnload = new TimerControl(this);
     connect(tmrUnload, &TimerControl::tick, this, [this] {
         tmrUnload->setEnabled(false);
-        Finish(NoAnswer);
+        Finish(Answer::NoAnswer);
     });
 
     // Load
@@ -101,8 +95,7 @@ void frmControl::Activate()
     // An answered prompt stays closed, whatever the window system reports after it.
     if (!m_loaded)
         return;
-    if (m_tmrNext)
-        m_tmrNext->setEnabled(false);
+    emit activated();
     showNormal();
     raise();
     activateWindow();
@@ -123,13 +116,13 @@ void frmControl::changeEvent(QEvent *event)
 
 bool frmControl::takesKeys() const
 {
-    return m_shownAtMs >= 0 && m_clock() - m_shownAtMs >= KeyGraceMs;
+    return m_shownAtMs >= 0 && m_clock.monotonicMs() - m_shownAtMs >= KeyGraceMs;
 }
 
 void frmControl::showEvent(QShowEvent *event)
 {
     if (m_shownAtMs < 0)
-        m_shownAtMs = m_clock();
+        m_shownAtMs = m_clock.monotonicMs();
     QDialog::showEvent(event);
     Activate();
 }
@@ -169,7 +162,6 @@ void frmControl::Finish(int16_t choice)
 {
     if (!m_loaded)
         return;
-    PromptChoice = choice;
     if (PrevActiveWindow != 0)
         m_desktop.bringToTop(PrevActiveWindow);
     done(choice);
@@ -177,6 +169,9 @@ void frmControl::Finish(int16_t choice)
 
 void frmControl::done(int result)
 {
+    // Closed through the window manager, the dialog is rejected: that is Answer::Closed.
+    if (m_loaded)
+        PromptChoice = static_cast<int16_t>(result);
     Unload();
     QDialog::done(result);
 }

@@ -5,7 +5,6 @@
 #include "shell/services.h"
 
 #include <QDialog>
-#include <functional>
 #include <map>
 
 class QLabel;
@@ -18,31 +17,30 @@ class frmControl : public QDialog
 
 public:
     static constexpr int UnloadIntervalMs = 60000;
-    static constexpr int16_t NoAnswer = 7;
     // For this long after it is shown the prompt takes no keys: they were typed for
     // the window the user was working in.
     static constexpr qint64 KeyGraceMs = 1000;
 
-    // A monotonic reading in milliseconds; the steady clock unless a test gives its own.
-    using MonotonicClock = std::function<qint64()>;
-
-    // tmrNext is the main window's pacing timer, switched off whenever the prompt is activated.
-    frmControl(IDesktop &desktop, TimerControl *tmrNext, QWidget *parent = nullptr,
-               MonotonicClock clock = MonotonicClock());
+    // The clock's monotonic reading times the first second without keys.
+    frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent = nullptr);
     ~frmControl() override;
 
     QLabel *Image1;
-    // By index, which is also the choice code: 1 begin, 3 one minute, 4 five minutes, 6 cancel.
+    // By index, which is also the answer (Answer::Begin, DelayOneMinute, DelayFiveMinutes, Cancel).
     std::map<int, QPushButton *> cmdDelay;
     TimerControl *tmrUnload;
 
-    // The activate event: stops the main window's pacing and brings the prompt to the front.
+    // The activate event: tells the main window (its pacing stops) and brings the prompt to the front.
     void Activate();
 
+    // The result is the answer, and PromptChoice holds it too: exec() and PromptChoice agree.
     void done(int result) override;
 
     // False until KeyGraceMs after the prompt was shown.
     bool takesKeys() const;
+
+signals:
+    void activated();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,8 +52,7 @@ private:
     void Unload();
 
     IDesktop &m_desktop;
-    TimerControl *m_tmrNext;
+    const IClock &m_clock;
     bool m_loaded = false;
-    MonotonicClock m_clock;
     qint64 m_shownAtMs = -1;
 };

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -99,9 +100,10 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     timeLeftBar->setFocusPolicy(Qt::NoFocus);
     timeLeftBar->setAccessibleName(QStringLiteral("Time gone in this exercise"));
 
-    session = new BreakSession(*this, *this, m_services, this);
+    cycle = new BreakCycle(*this, *this, m_services, this);
+    session = cycle->session;
     tmrNext = session->tmrNext;
-    schedule = new BreakSchedule(*this, m_services, this);
+    schedule = cycle->schedule;
     tmrPop = schedule->tmrPop;
     MsgBlaster1 = new ActivationHook(this);
     MsgBlaster1->setObjectName(QStringLiteral("MsgBlaster1"));
@@ -110,9 +112,9 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     connect(cmdPrev, &QPushButton::clicked, this, [this] { Guarded([this] { Step(-1, cmdPrev); }); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { setWindowState(Qt::WindowMinimized); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { close(); });
-    connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { Options(); }); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { Help(); }); });
-    connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { session->PacingTick(); }); });
+    connect(cmdOptions, &QPushButton::clicked, this, [this] { Guarded([this] { cycle->Options(); }); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { Guarded([this] { cycle->Help(); }); });
+    connect(tmrNext, &TimerControl::tick, this, [this] { Guarded([this] { cycle->PacingTick(); }); });
     connect(session, &BreakSession::paceChanged, this, &frmMainMenu::showPace);
     showPace();
     connect(MsgBlaster1, &ActivationHook::message, this, [this](int message, int wParam) {
@@ -125,7 +127,6 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     });
 
     // Load
-    tmrPop->setInterval(DebugMode ? 4000 : 10000);
     setFixedSize(Twips(7995), Twips(5712));
     CenterForm(this);
     MsgBlaster1->setTargetWindow(this);
@@ -201,19 +202,18 @@ void frmMainMenu::takeFocus()
     setFocus(Qt::OtherFocusReason);
 }
 
-void frmMainMenu::setNextTimerEnabled(bool enabled)
+void frmMainMenu::setBusy(bool busy)
 {
-    tmrNext->setEnabled(enabled);
-}
-
-void frmMainMenu::endSessionForMinimise()
-{
-    session->EndForMinimise();
+    if (busy)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void frmMainMenu::showPrompt()
 {
-    frmControl prompt(*m_services.desktop, tmrNext, this);
+    frmControl prompt(*m_services.desktop, *m_services.clock, this);
+    connect(&prompt, &frmControl::activated, cycle, &BreakCycle::PromptActivated);
     m_prompt = &prompt;
     prompt.exec();
 }
@@ -261,10 +261,13 @@ void frmMainMenu::showFinishedNotice()
 
 void frmMainMenu::minimise()
 {
-    // The finished notice returns this way when the program ends while it is open.
-    if (m_unloaded)
-        return;
     setWindowState(Qt::WindowMinimized);
+}
+
+void frmMainMenu::showMinimised()
+{
+    setWindowState(Qt::WindowMinimized);
+    show();
 }
 
 void frmMainMenu::Step(int16_t direction, QPushButton *clicked)
@@ -274,18 +277,13 @@ void frmMainMenu::Step(int16_t direction, QPushButton *clicked)
         clicked->setFocus();
 }
 
-void frmMainMenu::Options()
+void frmMainMenu::showOptions()
 {
-    session->Pause();
-    {
-        frmOptions options(m_services, this);
-        options.exec();
-    }
-    if (!m_unloaded)
-        session->Resume();
+    frmOptions options(m_services, this);
+    options.exec();
 }
 
-void frmMainMenu::Help()
+void frmMainMenu::showHelp()
 {
     const QString path = QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"));
     if (!Exist(path)) {
@@ -303,26 +301,14 @@ void frmMainMenu::ActivationChange(int message, int wParam)
         return;
     if (message != ActivationHook::WM_ACTIVATEAPP)
         return;
-    if (wParam == 0) {
-        Trace(QStringLiteral("msgblaster1_message: pausing the animation"));
-        session->Pause();
-        return;
-    }
-    if (ControlLoaded || DoneLoaded || OptionsLoaded || SplashLoaded) {
-        Trace(QStringLiteral("msgblaster1_message: stuff loaded, not restarting"));
-        return;
-    }
-    if (WindowStateCode() == 0) {
-        Trace(QStringLiteral("msgblaster1_message: restarting the animation"));
-        session->Resume();
-    }
+    cycle->ActivationChanged(wParam != 0);
 }
 
 void frmMainMenu::SecondCopyStarted()
 {
     if (m_unloaded)
         return;
-    if (schedule->promptOpen()) {
+    if (cycle->state() == BreakCycle::State::Prompt) {
         promptToFront();
         return;
     }
@@ -338,10 +324,8 @@ void frmMainMenu::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const int state = WindowStateCode();
-        // Only a change of state is a resize that matters; a platform repeating
-        // the state it already reported changes nothing.
-        if (state != schedule->lastWindowState() && !m_unloaded)
-            Guarded([this, state] { schedule->Resize(state); });
+        if (!m_unloaded)
+            Guarded([this, state] { cycle->WindowStateChanged(state); });
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (cmdNext->isEnabled() && cmdNext->isVisible())
             cmdNext->setFocus();
@@ -382,12 +366,6 @@ void frmMainMenu::Unload()
         Detach3D(handle());
     if (HelpOpened)
         WinHelp(this, QString(), HELP_QUIT, 0);
-    session->Stop();
-    tmrPop->setEnabled(false);
-    if (!AniTempFile.isEmpty()) {
-        ResetAnimation(*this);
-        if (Exist(AniTempFile))
-            KillFile(AniTempFile);
-    }
+    cycle->Unload();
     emit Unloaded();
 }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "content/animation.h"
-#include "forms/breaksession.h"
-#include "forms/schedule.h"
+#include "cycle/breakcycle.h"
 #include "shell/services.h"
 
 #include <QDialog>
@@ -19,7 +18,7 @@ class QProgressBar;
 class QPushButton;
 class TimerControl;
 
-class frmMainMenu : public QDialog, public IStretchView, public IScheduleHost, public ISessionHost
+class frmMainMenu : public QDialog, public IStretchView, public ICycleView
 {
     Q_OBJECT
 public:
@@ -27,7 +26,7 @@ public:
     ~frmMainMenu() override;
 
     // False when no exercise could be made current.
-    bool StartSession() { return session->StartSession(); }
+    bool StartSession() { return cycle->StartSession(); }
     void Pause() { session->Pause(); }
     // The program gained (wParam non-zero) or lost the activation.
     void ActivationChange(int message, int wParam);
@@ -52,6 +51,7 @@ public:
     QPushButton *cmdHelp;
     QPushButton *cmdPrev;
     QPushButton *cmdNext;
+    BreakCycle *cycle;
     BreakSession *session;
     TimerControl *tmrNext;
     ActivationHook *MsgBlaster1;
@@ -73,24 +73,23 @@ public:
     void setTitle(const QString &title) override;
     void setInfo(const QString &instructions) override;
     void takeFocus() override;
+    void setBusy(bool busy) override;
 
-    // IScheduleHost
-    void setNextTimerEnabled(bool enabled) override;
-    void endSessionForMinimise() override;
-    void startSession() override { StartSession(); }
-    void showPrompt() override;
-    void promptToFront() override;
-    void showNormalAndActivate() override;
-    WindowHandle handle() const override;
-    bool hasUnloaded() const override { return m_unloaded; }
-
-    // ISessionHost
+    // ICycleView
     int playProgress() const override;
     void waitForEvents() override;
     void setStepButtonsEnabled(bool enabled) override;
     bool nextButtonEnabled() const override;
     void showFinishedNotice() override;
-    void minimise() override; // the schedule's too
+    void showPrompt() override;
+    void promptToFront() override;
+    void showNormalAndActivate() override;
+    void minimise() override;
+    void showMinimised() override;
+    WindowHandle handle() const override;
+    void showOptions() override;
+    void showHelp() override;
+    void closeWindow() override { close(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -101,8 +100,6 @@ protected:
 
 private:
     void Step(int16_t direction, QPushButton *button);
-    void Options();
-    void Help();
     void Unload();
     void Guarded(const std::function<void()> &handler);
     void showPace();

@@ -15,7 +15,27 @@ inline const QByteArray DATA_KEY = QByteArrayLiteral(KINETRA_DATA_KEY);
 
 inline bool DebugMode = false;   // "-QWM"
 inline bool StartupMode = false; // "-STARTUP"
-inline int16_t PromptChoice = 0;
+// The break prompt's answers, as PromptChoice holds them and the answer log records them.
+namespace Answer {
+enum Code : int16_t
+{
+    Closed = 0, // closed through the window manager
+    Begin = 1,
+    DelayOneMinute = 3,
+    DelayFiveMinutes = 4,
+    Cancel = 6,
+    NoAnswer = 7, // the prompt closed itself unanswered
+};
+}
+// The start form's choice, also left in PromptChoice.
+namespace StartChoice {
+enum Code : int16_t
+{
+    Wait = 0,
+    BeginNow = 1,
+};
+}
+inline int16_t PromptChoice = Answer::Closed;
 inline bool HelpOpened = false;
 // The time base of the break cycle: the moment the wait counts from, in UTC seconds
 // since the epoch (a local day and time would jump at daylight-saving changes).
@@ -32,6 +52,11 @@ inline bool ControlLoaded = false;
 inline bool DoneLoaded = false;
 inline bool OptionsLoaded = false;
 inline bool SplashLoaded = false;
+// A form of the break cycle is open (the prompt, the finished notice, options, the start form).
+inline bool AnyCycleFormLoaded()
+{
+    return ControlLoaded || DoneLoaded || OptionsLoaded || SplashLoaded;
+}
 
 // The program directory holds the program and its content; WriteDir is where
 // "KINETRA.DAT" and "KINETRA.STT" are written (the program directory when it is

@@ -38,12 +38,18 @@ private slots:
 private:
     DialogFixture m_fixture;
     FakeDesktop m_desktop;
-    std::unique_ptr<TimerControl> m_tmrNext;
     qint64 m_nowMs = 0; // the prompt's monotonic clock
-    frmControl::MonotonicClock clock()
+    // The clock the prompt reads: the monotonic reading is the test's.
+    class PromptClock final : public IClock
     {
-        return [this] { return m_nowMs; };
-    }
+    public:
+        explicit PromptClock(const qint64 &ms) : m_ms(ms) {}
+        QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(m_ms); }
+        qint64 monotonicMs() const override { return m_ms; }
+
+    private:
+        const qint64 &m_ms;
+    } m_clock{m_nowMs};
 
     // Shows the prompt modally, runs answer on it, and returns PromptChoice.
     int16_t run(const std::function<void(frmControl *)> &answer);
@@ -53,22 +59,18 @@ void TestFrmControl::init()
 {
     m_fixture.setUp();
     m_desktop = FakeDesktop{};
-    m_tmrNext = std::make_unique<TimerControl>();
-    m_tmrNext->setInterval(250);
-    m_tmrNext->setEnabled(true);
     m_nowMs = 500000;
 }
 
 void TestFrmControl::cleanup()
 {
-    m_tmrNext.reset();
     m_fixture.tearDown();
 }
 
 int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
 {
     PromptChoice = 0;
-    frmControl prompt(m_desktop, m_tmrNext.get(), nullptr, clock());
+    frmControl prompt(m_desktop, m_clock);
     // Answered once the prompt takes keys.
     const ModalAnswer given = answerModal<frmControl>([this, answer](frmControl *p) {
         m_nowMs += frmControl::KeyGraceMs;
@@ -82,7 +84,7 @@ int16_t TestFrmControl::run(const std::function<void(frmControl *)> &answer)
 void TestFrmControl::opensWithBeginFocusedAndNoDefault()
 {
     {
-        frmControl loaded(m_desktop, m_tmrNext.get());
+        frmControl loaded(m_desktop, m_clock);
         verifyCentred(loaded);
     }
     run([](frmControl *prompt) {
@@ -201,20 +203,38 @@ void TestFrmControl::noAnswerClosesWithSeven()
 
 void TestFrmControl::everyActivationStopsThePacingTimer()
 {
-    TimerControl *tmrNext = m_tmrNext.get();
+    PromptChoice = 0;
+    frmControl prompt(m_desktop, m_clock);
+    // The main window's pacing, stopped on each activation the prompt reports.
+    TimerControl tmrNext;
+    tmrNext.setInterval(250);
+    tmrNext.setEnabled(true);
+    connect(&prompt, &frmControl::activated, &tmrNext, [&tmrNext] { tmrNext.setEnabled(false); });
+    QSignalSpy activations(&prompt, &frmControl::activated);
     FakeDesktop *desktop = &m_desktop;
-    run([tmrNext, desktop](frmControl *prompt) {
-        QVERIFY(!tmrNext->isEnabled());
-        QVERIFY(desktop->activated.contains(prompt->winId()));
+    const ModalAnswer given = answerModal<frmControl>([&](frmControl *p) {
+        QVERIFY(activations.count() >= 1);
+        QVERIFY(!tmrNext.isEnabled());
+        QVERIFY(desktop->activated.contains(p->winId()));
         // Turned on again while the prompt is open, the next activation stops it again.
-        tmrNext->setEnabled(true);
+        tmrNext.setEnabled(true);
         desktop->activated.clear();
-        prompt->Activate();
-        QVERIFY(!tmrNext->isEnabled());
-        QCOMPARE(desktop->activated, QVector<WindowHandle>{prompt->winId()});
-        prompt->cmdDelay.at(1)->click();
+        const int before = activations.count();
+        p->Activate();
+        QCOMPARE(activations.count(), before + 1);
+        QVERIFY(!tmrNext.isEnabled());
+        QCOMPARE(desktop->activated, QVector<WindowHandle>{p->winId()});
+        m_nowMs += frmControl::KeyGraceMs;
+        p->cmdDelay.at(1)->click();
     });
-    QVERIFY(!tmrNext->isEnabled());
+    QCOMPARE(prompt.exec(), int(Answer::Begin));
+    QVERIFY(given.answered());
+    QCOMPARE(PromptChoice, int16_t(Answer::Begin));
+    // An answered prompt reports no activation any more.
+    const int answered = activations.count();
+    prompt.Activate();
+    QCOMPARE(activations.count(), answered);
+    QVERIFY(!tmrNext.isEnabled());
 }
 
 void TestFrmControl::previousWindowBroughtToTop_data()
@@ -309,7 +329,7 @@ void TestFrmControl::keysOfTheFirstSecondAreIgnored()
     QFETCH(int, expected);
     PromptChoice = 0;
     const qint64 opened = m_nowMs;
-    frmControl prompt(m_desktop, m_tmrNext.get(), nullptr, clock());
+    frmControl prompt(m_desktop, m_clock);
     QVERIFY(!prompt.takesKeys());
     const ModalAnswer given = answerModal<frmControl>([&](frmControl *p) {
         QVERIFY(QTest::qWaitForWindowActive(p));

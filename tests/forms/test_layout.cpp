@@ -303,9 +303,9 @@ void TestLayout::everyFormFits()
         check(f, row);
         f.done(QDialog::Accepted);
     } else if (form == u"control") {
-        frmControl f(m_desktop, nullptr);
+        frmControl f(m_desktop, m_clock);
         check(f, row);
-        f.done(frmControl::NoAnswer);
+        f.done(Answer::NoAnswer);
     } else if (form.startsWith(u"done")) {
         frmDone f;
         check(f, row);
@@ -373,7 +373,7 @@ void TestLayout::theTrayMenuFits()
 {
     LoadStretchList();
     frmMainMenu main(services());
-    TrayIcon tray(main, services());
+    TrayIcon tray(*main.cycle, services());
     tray.refresh();
     tray.menu()->ensurePolished();
     tray.menu()->adjustSize();

@@ -3,8 +3,8 @@
 // with "no answer" (7), as the prompt's time-out does.
 #pragma once
 
+#include "cycle/breakschedule.h"
 #include "fakes.h"
-#include "forms/schedule.h"
 #include "shell/globals.h"
 
 #include <QDateTime>
@@ -21,7 +21,7 @@ public:
 
     int prompts() const { return int(promptsAt.size()); }
 
-    void setNextTimerEnabled(bool) override {}
+    void stopPacing() override {}
     void endSessionForMinimise() override {}
     void startSession() override {}
     void showPrompt() override

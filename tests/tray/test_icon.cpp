@@ -57,7 +57,7 @@ private:
         w = new frmMainMenu(services());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        tray = new TrayIcon(*w, services());
+        tray = new TrayIcon(*w->cycle, services());
         QCoreApplication::processEvents();
     }
 

@@ -1,4 +1,4 @@
-#include "forms/sessionpace.h"
+#include "cycle/sessionpace.h"
 
 #include <algorithm>
 #include <cmath>

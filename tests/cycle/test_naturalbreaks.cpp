@@ -2,8 +2,8 @@
 // fake idle source and a fake announcer of suspends.
 #include "content/answerlog.h"
 #include "content/programstate.h"
+#include "cycle/breakschedule.h"
 #include "fakes.h"
-#include "forms/schedule.h"
 #include "prompthost.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"

@@ -2,16 +2,15 @@
 // main window that hands its minimises and restores to the real break schedule.
 #include "content/animation.h"
 #include "content/catalogue.h"
+#include "cycle/breakcycle.h"
 #include "exercisefixture.h"
 #include "fakes.h"
-#include "forms/breaksession.h"
-#include "forms/schedule.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,14 +33,14 @@ public:
     void takeFocus() override {}
 };
 
-// The main window in miniature, wired to the session and the schedule as the real
-// one is. Each wait for events first runs what the test put in duringWait (once),
-// then lets one fifth of the animation's loop pass, so that every wait ends.
-class FakeWindow final : public ISessionHost, public IScheduleHost
+// What a main window does, and nothing it decides: the real break cycle joins the
+// session and the schedule. Each wait for events first runs what the test put in
+// duringWait (once), then lets one fifth of the animation's loop pass, so that every
+// wait ends.
+class FakeWindow final : public ICycleView
 {
 public:
-    BreakSession *session = nullptr;
-    BreakSchedule *schedule = nullptr;
+    BreakCycle *cycle = nullptr;
     int progress = 5;
     std::function<void()> duringWait;
     int waits = 0;
@@ -53,13 +52,24 @@ public:
     int16_t answer = 7;                 // what the prompt answers
     std::function<void()> duringPrompt; // what happens while the prompt is open (once)
     int promptsToFront = 0;
+    // A window manager that reports a minimise only later, from the event loop.
+    bool lateMinimise = false;
+    bool minimisePending = false;
+    int options = 0;
+    int helps = 0;
+    int closes = 0;
 
-    // The window manager changed the state; like the window, only a change reaches the schedule.
+    // The window manager changed the state.
     void setState(int s)
     {
         state = s;
-        if (s != schedule->lastWindowState())
-            schedule->Resize(s);
+        cycle->WindowStateChanged(s);
+    }
+    // The late report of a minimise arrives.
+    void reportMinimise()
+    {
+        QVERIFY(std::exchange(minimisePending, false));
+        setState(1);
     }
 
     int playProgress() const override { return progress; }
@@ -78,11 +88,14 @@ public:
         ++notices;
         progressAtNotice = progress;
     }
-    void minimise() override { setState(1); }
-
-    void setNextTimerEnabled(bool enabled) override { session->tmrNext->setEnabled(enabled); }
-    void endSessionForMinimise() override { session->EndForMinimise(); }
-    void startSession() override { session->StartSession(); }
+    void minimise() override
+    {
+        if (lateMinimise)
+            minimisePending = true;
+        else
+            setState(1);
+    }
+    void showMinimised() override { setState(1); }
     void showPrompt() override
     {
         if (duringPrompt)
@@ -92,6 +105,9 @@ public:
     void promptToFront() override { ++promptsToFront; }
     void showNormalAndActivate() override { setState(0); }
     WindowHandle handle() const override { return 0x500; }
+    void showOptions() override { ++options; }
+    void showHelp() override { ++helps; }
+    void closeWindow() override { ++closes; }
 };
 } // namespace
 
@@ -107,6 +123,7 @@ private:
     FakeDisplay m_display;
     FakeView m_view;
     FakeWindow *m_window = nullptr;
+    BreakCycle *m_cycle = nullptr;
     BreakSession *m_session = nullptr;
     BreakSchedule *m_schedule = nullptr;
 
@@ -152,24 +169,22 @@ private slots:
         m_view = FakeView();
         m_clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
         m_window = new FakeWindow;
-        m_session = new BreakSession(*m_window, m_view, services());
-        m_schedule = new BreakSchedule(*m_window, services());
-        m_schedule->tmrPop->setInterval(10000);
-        m_window->session = m_session;
-        m_window->schedule = m_schedule;
+        m_cycle = new BreakCycle(*m_window, m_view, services());
+        m_session = m_cycle->session;
+        m_schedule = m_cycle->schedule;
+        m_window->cycle = m_cycle;
     }
 
     void cleanup()
     {
-        // As the window's unload leaves it: no temporary animation file.
-        m_session->Stop();
-        ResetAnimation(m_view);
-        if (!AniTempFile.isEmpty() && Exist(AniTempFile))
-            KillFile(AniTempFile);
-        delete m_schedule;
-        delete m_session;
+        // The window's unload leaves no temporary animation file.
+        const QString file = AniTempFile;
+        m_cycle->Unload();
+        QVERIFY(!m_session->tmrNext->isEnabled());
+        QVERIFY(!m_schedule->tmrPop->isEnabled());
+        QVERIFY(file.isEmpty() || !Exist(file));
+        delete m_cycle;
         delete m_window;
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void theShowingTimeEndsAnExercise_data()
@@ -572,5 +587,5 @@ private slots:
 };
 
 // NextStretch shows the busy pointer, which needs a GUI application; no window is shown.
-QTEST_MAIN(TestSession)
+QTEST_GUILESS_MAIN(TestSession)
 #include "test_session.moc"

@@ -7,15 +7,18 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
-// What the schedule needs of the main window.
+// What the schedule needs of the break cycle and the main window.
 class IScheduleHost
 {
 public:
     virtual ~IScheduleHost() = default;
-    virtual void setNextTimerEnabled(bool enabled) = 0;
+    // The session's pacing stops (a tick of tmrPop, a minimise).
+    virtual void stopPacing() = 0;
     // Minimising ends a session: the end-point wait is broken off and the player emptied.
     virtual void endSessionForMinimise() = 0;
     virtual void startSession() = 0;
@@ -25,7 +28,7 @@ public:
     virtual void promptToFront() = 0;
     // Shows the window normally (which starts a session) and activates it.
     virtual void showNormalAndActivate() = 0;
-    // Minimises the window; its state change reaches Resize before this returns.
+    // Minimises the window; its state change has reached Resize when this returns.
     virtual void minimise() = 0;
     virtual WindowHandle handle() const = 0;
     // The window unloaded while the prompt was open (the program is ending): the
@@ -43,6 +46,36 @@ public:
     void Resize(int windowState);
     // A tick of tmrPop.
     void Tick();
+    // The window unloads: no tick comes any more.
+    void Stop();
+
+    // While one lives, no prompt comes. When the last goes, tmrPop runs again if the
+    // schedule is then waiting minimised, whatever it was doing when the hold began.
+    class PromptHold
+    {
+    public:
+        PromptHold() = default;
+        PromptHold(PromptHold &&other) noexcept : m_schedule(std::exchange(other.m_schedule, nullptr)) {}
+        PromptHold &operator=(PromptHold &&other) noexcept
+        {
+            if (this != &other) {
+                release();
+                m_schedule = std::exchange(other.m_schedule, nullptr);
+            }
+            return *this;
+        }
+        PromptHold(const PromptHold &) = delete;
+        PromptHold &operator=(const PromptHold &) = delete;
+        ~PromptHold() { release(); }
+
+    private:
+        friend class BreakSchedule;
+        explicit PromptHold(BreakSchedule *schedule) : m_schedule(schedule) {}
+        void release();
+        QPointer<BreakSchedule> m_schedule;
+    };
+    [[nodiscard]] PromptHold Hold();
+    bool held() const { return m_holds > 0; }
 
     int16_t minutesToBreak() const { return MinutesToBreak; }
     int16_t lastWindowState() const { return LastWindowState; }
@@ -75,6 +108,8 @@ public:
     TimerControl *const tmrPop;
 
 private:
+    // tmrPop runs again, unless a hold keeps it off or the window has unloaded.
+    void RunPop();
     void RaisePrompt();
     // Between "due" and the prompt: true while do-not-disturb or the user's typing holds it back.
     bool HoldPrompt(const QDateTime &now);
@@ -96,6 +131,8 @@ private:
     int16_t LastWindowState = 0; // 0 normal, 1 minimised, 2 maximised
     int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
     bool m_promptOpen = false;
+    bool m_stopped = false;
+    int m_holds = 0;
     bool m_holding = false;
     qint64 m_dueSince = 0;      // ms since the epoch, when the held prompt came due
     qint64 m_nextBusyCheck = 0; // ms since the epoch

@@ -1,8 +1,8 @@
 // The break schedule driven tick by tick with a fake clock and a fake main window.
 #include "content/answerlog.h"
 #include "content/programstate.h"
+#include "cycle/breakschedule.h"
 #include "fakes.h"
-#include "forms/schedule.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 
@@ -28,7 +28,7 @@ public:
     int sessionEnds = 0;
     int shownNormal = 0;
     bool nextTimer = true;
-    void setNextTimerEnabled(bool enabled) override { nextTimer = enabled; }
+    void stopPacing() override { nextTimer = false; }
     void endSessionForMinimise() override { ++sessionEnds; }
     void startSession() override { ++sessions; }
     void showPrompt() override

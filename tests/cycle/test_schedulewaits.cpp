@@ -1,8 +1,8 @@
 // The schedule holding a due prompt back: do-not-disturb with a fake busy source and
 // the typing pause with a fake idle time, tick by tick with the fake clock.
 #include "content/programstate.h"
+#include "cycle/breakschedule.h"
 #include "fakes.h"
-#include "forms/schedule.h"
 #include "prompthost.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"

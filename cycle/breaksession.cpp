@@ -1,4 +1,4 @@
-#include "forms/breaksession.h"
+#include "cycle/breaksession.h"
 
 #include "content/catalogue.h"
 #include "shell/events.h"
@@ -38,7 +38,7 @@ bool BreakSession::StartSession()
 QString BreakSession::nextStretch(int16_t direction)
 {
     QString failure;
-    const QString file = NextStretch(direction, &failure, m_services.messages);
+    const QString file = NextStretch(direction, &failure, m_services.messages, &m_view);
     if (!failure.isEmpty() && !m_saveFailureTold)
         m_saveFailure = failure;
     return file;

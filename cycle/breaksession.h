@@ -3,14 +3,14 @@
 #pragma once
 
 #include "content/animation.h"
-#include "forms/sessionpace.h"
+#include "cycle/sessionpace.h"
 #include "shell/services.h"
 #include "shell/timercontrol.h"
 
 #include <QObject>
 #include <cstdint>
 
-// What the session needs of the main window.
+// What the session needs of the break cycle and the main window.
 class ISessionHost
 {
 public:
@@ -45,6 +45,10 @@ public:
     void EndForMinimise();
     // The window unloads: the end-point wait is broken off and tmrNext stops.
     void Stop();
+    // tmrNext stops (the prompt is activated, the schedule ticks) or starts (the program
+    // starts waiting minimised, where its first tick only arms it).
+    void StopPacing() { tmrNext->setEnabled(false); }
+    void StartPacing() { tmrNext->setEnabled(true); }
 
     bool waitingForEnd() const { return WaitingForEnd; }
     bool manualStep() const { return ManualStep; }

@@ -1,4 +1,4 @@
-#include "forms/schedule.h"
+#include "cycle/breakschedule.h"
 
 #include "content/answerlog.h"
 #include "shell/desktopsettings.h"
@@ -133,7 +133,7 @@ void BreakSchedule::Resize(int windowState)
         m_away = false;
         setCountedAway(false);
         MinutesToBreak = gSettings.Interval;
-        m_host.setNextTimerEnabled(false);
+        m_host.stopPacing();
         if (PrevActiveWindow != 0) {
             // Guard against a repeated minimise: the saved interval is never the one-off one.
             if (SavedPopInterval == 0)
@@ -144,7 +144,7 @@ void BreakSchedule::Resize(int windowState)
                 tmrPop->setInterval(SavedPopInterval);
             SavedPopInterval = 0;
         }
-        tmrPop->setEnabled(true);
+        RunPop();
         Trace(QStringLiteral("form_resize: minimized, next pop in ") + SignedText(MinutesToBreak) +
               QStringLiteral(" minutes."));
     } else if (windowState == 0) {
@@ -159,7 +159,7 @@ void BreakSchedule::Tick()
 {
     if (DoneLoaded)
         return;
-    m_host.setNextTimerEnabled(false);
+    m_host.stopPacing();
     if (SavedPopInterval != 0) {
         tmrPop->setInterval(SavedPopInterval);
         SavedPopInterval = 0;
@@ -247,7 +247,7 @@ void BreakSchedule::RaisePrompt()
     EndHold();
     tmrPop->setEnabled(false);
     setCountedAway(false);
-    PromptChoice = 0;
+    PromptChoice = Answer::Closed;
     PrevActiveWindow = m_services.desktop->activeWindow();
     if (gSettings.WarningSound != 0) {
         if (m_services.sound->outputDevices() >= 1)
@@ -282,20 +282,22 @@ void BreakSchedule::RaisePrompt()
     // The window may have been restored while the prompt was open.
     const bool restored = LastWindowState != 1;
     switch (PromptChoice) {
-    case 0: // closed through the window manager: a new wait, as when unanswered
-    case 3:
-    case 4:
-    case 6:
-    case 7:
+    case Answer::Closed: // through the window manager: a new wait, as when unanswered
+    case Answer::DelayOneMinute:
+    case Answer::DelayFiveMinutes:
+    case Answer::Cancel:
+    case Answer::NoAnswer:
         PrevActiveWindow = 0;
         // Back to waiting minimised first: the minimise takes a wait of its own,
         // which the answer's wait then replaces.
         if (restored)
             m_host.minimise();
-        MinutesToBreak = PromptChoice == 3 ? 1 : PromptChoice == 4 ? 5 : gSettings.Interval;
-        tmrPop->setEnabled(true);
+        MinutesToBreak = PromptChoice == Answer::DelayOneMinute     ? 1
+                         : PromptChoice == Answer::DelayFiveMinutes ? 5
+                                                                    : gSettings.Interval;
+        RunPop();
         break;
-    case 1:
+    case Answer::Begin:
         tmrPop->setEnabled(false);
         Trace(QStringLiteral("tmrpop: setting active window to me - "), qint64(m_host.handle()));
         m_host.showNormalAndActivate();
@@ -309,6 +311,35 @@ void BreakSchedule::RaisePrompt()
     emit stateChanged();
     if (!logFailure.isEmpty())
         m_services.messages->show(logFailure, MessageIcon::Exclamation);
+}
+
+void BreakSchedule::RunPop()
+{
+    tmrPop->setEnabled(m_holds == 0 && !m_stopped);
+}
+
+void BreakSchedule::Stop()
+{
+    m_stopped = true;
+    EndHold();
+    tmrPop->setEnabled(false);
+}
+
+BreakSchedule::PromptHold BreakSchedule::Hold()
+{
+    ++m_holds;
+    tmrPop->setEnabled(false);
+    return PromptHold(this);
+}
+
+void BreakSchedule::PromptHold::release()
+{
+    BreakSchedule *s = std::exchange(m_schedule, nullptr);
+    if (!s || --s->m_holds > 0)
+        return;
+    // Back to what the cycle is doing now: a session begun meanwhile keeps tmrPop off.
+    if (s->LastWindowState == 1 && !s->m_promptOpen)
+        s->RunPop();
 }
 
 QDateTime BreakSchedule::nextBreakDue() const

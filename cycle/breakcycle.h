@@ -1,0 +1,123 @@
+// The break cycle: the schedule while the main window waits minimised, the session
+// while it is shown, and the hand-over between them. The main window, the status icon
+// and the start-up all drive it through here; none of them decides what the cycle does.
+#pragma once
+
+#include "content/animation.h"
+#include "cycle/breakschedule.h"
+#include "cycle/breaksession.h"
+#include "shell/services.h"
+
+#include <QDateTime>
+#include <QObject>
+
+// What the cycle needs of the main window: what a window does, nothing it decides.
+class ICycleView
+{
+public:
+    virtual ~ICycleView() = default;
+    // The player's position in its loop: 0 to 4, 5 at the end point.
+    virtual int playProgress() const = 0;
+    // Lets events run, sleeping until one arrives; the end-point wait's one step.
+    virtual void waitForEvents() = 0;
+    virtual void setStepButtonsEnabled(bool enabled) = 0;
+    virtual bool nextButtonEnabled() const = 0;
+    // Shows the finished notice modally.
+    virtual void showFinishedNotice() = 0;
+    // Shows the break prompt modally; it leaves its answer in PromptChoice.
+    virtual void showPrompt() = 0;
+    // Brings the open prompt to the front and gives it the activation.
+    virtual void promptToFront() = 0;
+    // Shows the window normally and activates it.
+    virtual void showNormalAndActivate() = 0;
+    // Asks for the window to be minimised. Its state change may reach the cycle before
+    // this returns or later; the cycle does not rely on either.
+    virtual void minimise() = 0;
+    // Shows the window minimised, as the program starts when it waits.
+    virtual void showMinimised() = 0;
+    virtual WindowHandle handle() const = 0;
+    // The window's own commands.
+    virtual void showOptions() = 0;
+    virtual void showHelp() = 0;
+    virtual void closeWindow() = 0;
+};
+
+class BreakCycle : public QObject, private IScheduleHost, private ISessionHost
+{
+    Q_OBJECT
+public:
+    enum class State
+    {
+        Waiting, // minimised, counting down to the next prompt
+        Prompt,  // the break prompt is open
+        Break,   // the window is shown: a session plays
+        Off,     // minimised with no breaks to come (Interval 0), or the window has unloaded
+    };
+
+    BreakCycle(ICycleView &view, IStretchView &stretchView, const Services &services,
+               QObject *parent = nullptr);
+
+    State state() const;
+    // The window waits minimised (the prompt may be open over it).
+    bool waitingMinimised() const { return schedule->lastWindowState() == 1; }
+    // When the next prompt comes, in UTC; invalid while none is pending.
+    QDateTime nextBreakDue() const { return schedule->nextBreakDue(); }
+    bool unloaded() const { return m_unloaded; }
+
+    // The window's state changed (0 normal, 1 minimised, 2 maximised). A state repeated
+    // is no change and does nothing.
+    void WindowStateChanged(int windowState);
+    // The program gained or lost the activation.
+    void ActivationChanged(bool active);
+    // The break prompt was activated: the session's pacing stops behind it.
+    void PromptActivated();
+
+    // Begins a break now, as restoring the window does.
+    void StretchNow();
+    // The first exercise of a break begun at start-up; false when none could be loaded.
+    bool StartSession() { return session->StartSession(); }
+    // The program starts waiting minimised.
+    void WaitMinimised();
+    // Next (+1) or Previous (-1).
+    void Step(int16_t direction) { session->Step(direction); }
+    void PacingTick() { session->PacingTick(); }
+    // The options dialog: a running session pauses while it is open.
+    void Options();
+    void Help() { m_view.showHelp(); }
+    void Exit() { m_view.closeWindow(); }
+    // No prompt comes while the returned hold lives (a dialog opened while waiting).
+    BreakSchedule::PromptHold HoldPrompt() { return schedule->Hold(); }
+    // The window unloads: nothing ticks any more and the animation file goes.
+    void Unload();
+
+    BreakSchedule *const schedule;
+    BreakSession *const session;
+
+signals:
+    // The window was minimised or restored, the prompt raised or answered, or the
+    // exercise on show changed.
+    void stateChanged();
+
+private:
+    // IScheduleHost
+    void stopPacing() override { session->StopPacing(); }
+    void endSessionForMinimise() override { session->EndForMinimise(); }
+    void startSession() override { session->StartSession(); }
+    void showPrompt() override { m_view.showPrompt(); }
+    void promptToFront() override { m_view.promptToFront(); }
+    void showNormalAndActivate() override { m_view.showNormalAndActivate(); }
+    void minimise() override; // the session's too
+    WindowHandle handle() const override { return m_view.handle(); }
+    bool hasUnloaded() const override { return m_unloaded; }
+
+    // ISessionHost
+    int playProgress() const override { return m_view.playProgress(); }
+    void waitForEvents() override { m_view.waitForEvents(); }
+    void setStepButtonsEnabled(bool enabled) override { m_view.setStepButtonsEnabled(enabled); }
+    bool nextButtonEnabled() const override { return m_view.nextButtonEnabled(); }
+    void showFinishedNotice() override { m_view.showFinishedNotice(); }
+
+    ICycleView &m_view;
+    IStretchView &m_stretchView;
+    bool m_unloaded = false;
+};

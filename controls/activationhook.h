@@ -18,7 +18,6 @@ public:
 
     // Messages are raised only while a target window is set.
     void setTargetWindow(QWidget *window);
-    QWidget *targetWindow() const { return m_target; }
 
     // Entry index of the watched list; 0 clears the entry.
     void setWatchedMessage(int index, int message);

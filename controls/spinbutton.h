@@ -18,7 +18,6 @@ public:
     int spinRate() const { return m_spinRate; }
 
     void setBevelWidth(int pixels);
-    int bevelWidth() const { return m_bevelWidth; }
 
     QSize sizeHint() const override;
 

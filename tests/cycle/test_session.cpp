@@ -105,7 +105,13 @@ public:
     void promptToFront() override { ++promptsToFront; }
     void showNormalAndActivate() override { setState(0); }
     WindowHandle handle() const override { return 0x500; }
-    void showOptions() override { ++options; }
+    std::function<void()> duringOptions;
+    void showOptions() override
+    {
+        ++options;
+        if (duringOptions)
+            std::exchange(duringOptions, nullptr)();
+    }
     void showHelp() override { ++helps; }
     void closeWindow() override { ++closes; }
 };
@@ -247,18 +253,26 @@ private slots:
         QCOMPARE(TemporaryAnimationFiles().size(), 1);
     }
 
+    void aBreakOfOneEndsAfterTheFirstStretch_data()
+    {
+        QTest::addColumn<bool>("lateMinimise");
+        QTest::newRow("the window reports its minimise at once") << false;
+        // The session is over before the tick returns, whenever the report comes.
+        QTest::newRow("the window reports its minimise later") << true;
+    }
     void aBreakOfOneEndsAfterTheFirstStretch()
     {
+        QFETCH(bool, lateMinimise);
         gSettings.NumStretches = 1;
         loadExercises();
         startSessionByRestore();
+        m_window->lateMinimise = lateMinimise;
         QCOMPARE(LoadedStretch, 2);
         QCOMPARE(m_view.title, QStringLiteral("Exercise 2"));
         QVERIFY(m_view.playing);
         m_clock.advanceSeconds(21);
         QVERIFY(tick());
         QCOMPARE(m_window->notices, 1);
-        QCOMPARE(m_window->state, 1);
         QCOMPARE(m_schedule->lastWindowState(), 1);
         QVERIFY(!m_session->tmrNext->isEnabled());
         QVERIFY(m_schedule->tmrPop->isEnabled());
@@ -266,6 +280,14 @@ private slots:
         QCOMPARE(LoadedStretch, 0);
         QVERIFY(!m_view.playing);
         QVERIFY(m_view.file.isEmpty());
+        if (lateMinimise) {
+            const QDateTime due = m_schedule->nextBreakDue();
+            m_clock.advanceSeconds(2);
+            m_window->reportMinimise();
+            // The repeated state is no new minimise: the wait keeps its start.
+            QCOMPARE(m_schedule->nextBreakDue(), due);
+        }
+        QCOMPARE(m_window->state, 1);
     }
 
     void aRestoreBehindTheOpenPromptLeavesTheBreakToTheAnswer_data()
@@ -285,7 +307,7 @@ private slots:
         m_window->duringPrompt = [&] {
             m_window->setState(0);
             // The prompt stops the pacing whenever it is activated.
-            m_session->tmrNext->setEnabled(false);
+            m_cycle->PromptActivated();
             quietMeanwhile =
                 LoadedStretch == 0 && !m_schedule->tmrPop->isEnabled() && m_window->promptsToFront == 1;
         };
@@ -314,6 +336,117 @@ private slots:
         QVERIFY(!m_session->tmrNext->isEnabled());
         QVERIFY(m_schedule->tmrPop->isEnabled());
         QCOMPARE(m_schedule->minutesToBreak(), gSettings.Interval);
+    }
+
+    // The answer's wait replaces the one its minimise takes, also when the window
+    // reports the minimise only after the answer has been acted on.
+    void anAnswerKeepsItsWaitWhenTheWindowReportsTheMinimiseLate_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("minutes"); // 0: the interval
+        QTest::newRow("delay one minute") << int(Answer::DelayOneMinute) << 1;
+        QTest::newRow("delay five minutes") << int(Answer::DelayFiveMinutes) << 5;
+        QTest::newRow("cancel: the interval") << int(Answer::Cancel) << 0;
+        QTest::newRow("no answer: the interval") << int(Answer::NoAnswer) << 0;
+    }
+    void anAnswerKeepsItsWaitWhenTheWindowReportsTheMinimiseLate()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, minutes);
+        gSettings.Interval = 20;
+        const int expected = minutes == 0 ? gSettings.Interval : minutes;
+        loadExercises();
+        m_window->setState(1);
+        m_window->lateMinimise = true;
+        m_window->answer = int16_t(answer);
+        // Restored behind the prompt: the answer sends the window back.
+        m_window->duringPrompt = [this] { m_window->setState(0); };
+        m_clock.advanceSeconds(20 * 60 + 1);
+        m_schedule->Tick();
+        QVERIFY(m_window->minimisePending);
+        QCOMPARE(m_schedule->lastWindowState(), 1);
+        QCOMPARE(m_cycle->state(), BreakCycle::State::Waiting);
+        QCOMPARE(LoadedStretch, 0);
+        QVERIFY(!m_session->tmrNext->isEnabled());
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        QCOMPARE(m_schedule->minutesToBreak(), expected);
+        const QDateTime due = m_schedule->nextBreakDue();
+        QVERIFY(due.isValid());
+        m_clock.advanceSeconds(3);
+        m_window->reportMinimise();
+        QCOMPARE(m_schedule->minutesToBreak(), expected);
+        QCOMPARE(m_schedule->nextBreakDue(), due);
+    }
+
+    // A dialog opened while waiting holds the prompt; when it closes, tmrPop runs only
+    // if the cycle is still waiting.
+    void aPromptHoldEndsInTheStateTheCycleIsThenIn_data()
+    {
+        QTest::addColumn<bool>("restoreMeanwhile");
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("still waiting: the schedule runs again") << false << false;
+        QTest::newRow("a break began meanwhile: it is not interrupted") << true << false;
+        QTest::newRow("two holds: the schedule waits for the last") << false << true;
+    }
+    void aPromptHoldEndsInTheStateTheCycleIsThenIn()
+    {
+        QFETCH(bool, restoreMeanwhile);
+        QFETCH(bool, nested);
+        loadExercises();
+        m_window->setState(1);
+        QVERIFY(m_schedule->tmrPop->isEnabled());
+        {
+            const BreakSchedule::PromptHold hold = m_cycle->HoldPrompt();
+            QVERIFY(m_schedule->held());
+            QVERIFY(!m_schedule->tmrPop->isEnabled());
+            if (restoreMeanwhile) {
+                m_window->setState(0);
+                QCOMPARE(m_cycle->state(), BreakCycle::State::Break);
+                QVERIFY(m_session->tmrNext->isEnabled());
+                // Minimised and restored again while the dialog is still open.
+                m_window->setState(1);
+                QVERIFY(!m_schedule->tmrPop->isEnabled());
+                m_window->setState(0);
+            }
+            if (nested) {
+                {
+                    const BreakSchedule::PromptHold inner = m_cycle->HoldPrompt();
+                }
+                QVERIFY(m_schedule->held());
+                QVERIFY(!m_schedule->tmrPop->isEnabled());
+            }
+        }
+        QVERIFY(!m_schedule->held());
+        QCOMPARE(m_schedule->tmrPop->isEnabled(), !restoreMeanwhile);
+        if (restoreMeanwhile) {
+            // The break goes on to its end, and the schedule then takes over.
+            QVERIFY(m_session->tmrNext->isEnabled());
+            QCOMPARE(m_cycle->state(), BreakCycle::State::Break);
+        } else {
+            QCOMPARE(m_cycle->state(), BreakCycle::State::Waiting);
+        }
+    }
+
+    // The window's commands reach the window from the cycle; the options dialog pauses a
+    // running session and resumes it after.
+    void theOptionsPauseTheSessionWhileTheyAreOpen()
+    {
+        loadExercises();
+        startSessionByRestore();
+        m_view.playing = true;
+        bool pausedMeanwhile = false;
+        m_window->duringOptions = [&] {
+            pausedMeanwhile = !m_view.playing && !m_session->tmrNext->isEnabled();
+        };
+        m_cycle->Options();
+        QCOMPARE(m_window->options, 1);
+        QVERIFY(pausedMeanwhile);
+        QVERIFY(m_view.playing);
+        QVERIFY(m_session->tmrNext->isEnabled());
+        m_cycle->Help();
+        m_cycle->Exit();
+        QCOMPARE(m_window->helps, 1);
+        QCOMPARE(m_window->closes, 1);
     }
 
     void theEndPointIsAwaited_data()

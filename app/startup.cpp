@@ -113,17 +113,17 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
 
         forms.loadMainWindow();
         cursor.restore();
-        PromptChoice = 0;
+        PromptChoice = StartChoice::Wait;
 
-        const int16_t choice = StartupMode ? 0 : forms.showStartForm();
-        if (choice == 1) {
+        const int16_t choice = StartupMode ? StartChoice::Wait : forms.showStartForm();
+        if (choice == StartChoice::BeginNow) {
             NextTimerArmed = true;
             if (!forms.beginNow())
                 return 0;
         } else {
             forms.waitMinimised();
         }
-        PromptChoice = 0;
+        PromptChoice = Answer::Closed;
         return -1;
     } catch (const std::exception &e) {
         cursor.restore();

@@ -12,7 +12,7 @@ class IStartupForms
 public:
     virtual ~IStartupForms() = default;
     virtual void loadMainWindow() = 0;
-    // The start form, shown modally; returns its choice (0 wait, 1 begin now).
+    // The start form, shown modally; returns its choice (StartChoice).
     virtual int16_t showStartForm() = 0;
     // Shows the main window and the first exercise; false when none could be loaded.
     virtual bool beginNow() = 0;

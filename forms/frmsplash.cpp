@@ -111,11 +111,11 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
     cmdStretch->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        PromptChoice = 0;
+        PromptChoice = StartChoice::Wait;
         done(QDialog::Accepted);
     });
     connect(cmdStretch, &QPushButton::clicked, this, [this] {
-        PromptChoice = 1;
+        PromptChoice = StartChoice::BeginNow;
         done(QDialog::Accepted);
     });
     ConnectSpin(spinInterval, txtInterval, IntervalSpinLimit);

@@ -36,7 +36,7 @@ public:
         ++prompts;
         if (duringPrompt)
             std::exchange(duringPrompt, nullptr)();
-        PromptChoice = answers.isEmpty() ? int16_t(7) : answers.dequeue();
+        PromptChoice = answers.isEmpty() ? int16_t(Answer::NoAnswer) : answers.dequeue();
     }
     void promptToFront() override { ++promptsToFront; }
     // Like the window: an already normal window reports no change.

@@ -28,7 +28,7 @@ public:
     {
         promptsAt << (clock ? clock->peek() : QDateTime());
         reasonsDuringPrompt << (schedule ? schedule->waitReason() : QString());
-        PromptChoice = 7;
+        PromptChoice = Answer::NoAnswer;
     }
     void promptToFront() override {}
     void showNormalAndActivate() override {}

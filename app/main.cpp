@@ -5,7 +5,7 @@
 #include "app/startupforms.h"
 #include "app/statisticscommand.h"
 #include "controls/messagebox.h"
-#include "shell/platform/platformservices.h"
+#include "platform/platformservices.h"
 
 #include <QApplication>
 #include <QStyleFactory>

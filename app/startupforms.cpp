@@ -3,8 +3,8 @@
 #include "app/trayicon.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
+#include "platform/trayhost.h"
 #include "shell/globals.h"
-#include "shell/platform/trayhost.h"
 
 #include <QCoreApplication>
 

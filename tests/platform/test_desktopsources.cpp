@@ -1,7 +1,7 @@
 // The D-Bus sources of idle time and suspends, against a private session bus with
 // small services of the test's own in the desktop's and logind's places.
+#include "platform/idletime.h"
 #include "privatebus.h"
-#include "shell/platform/idletime.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
-#include "shell/platform/idletime.h"
+#include "platform/idletime.h"
 
-#include "shell/platform/xcbroutines.h"
+#include "platform/xcbroutines.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "shell/platform/platformservices.h"
+#include "platform/platformservices.h"
 
-#include "shell/platform/x11.h"
+#include "platform/x11.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "shell/platform/trayhost.h"
+#include "platform/trayhost.h"
 
-#include "shell/platform/xcbroutines.h"
+#include "platform/xcbroutines.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
-#include "shell/platform/x11.h"
+#include "platform/x11.h"
 
-#include "shell/platform/xcbroutines.h"
+#include "platform/xcbroutines.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "shell/platform/platformservices.h"
+#include "platform/platformservices.h"
 
-#include "shell/platform/busy.h"
-#include "shell/platform/idletime.h"
-#include "shell/platform/x11.h"
+#include "platform/busy.h"
+#include "platform/idletime.h"
+#include "platform/x11.h"
 
 #include <QGuiApplication>
 #include <QScreen>

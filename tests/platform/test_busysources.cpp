@@ -1,6 +1,6 @@
 // The real busy sources against fixtures: a fake /proc tree for the camera, a private
 // session bus with a notifications service of the test's own, no sound server.
-#include "shell/platform/busy.h"
+#include "platform/busy.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

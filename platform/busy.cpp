@@ -1,6 +1,6 @@
-#include "shell/platform/busy.h"
+#include "platform/busy.h"
 
-#include "shell/platform/x11.h"
+#include "platform/x11.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>

@@ -1,7 +1,7 @@
 // The X server's idle time, on an Xvfb display of the test's own: the answers follow
 // the server's, an answer between inputs sends the server nothing, and an input is
 // seen at once.
-#include "shell/platform/idletime.h"
+#include "platform/idletime.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -210,6 +210,32 @@ Grouping GroupingFor(qint64 days)
     return Grouping::Month;
 }
 
+RangeDays DaysOfRange(AnswerRange range, const AnswerLogData &log)
+{
+    const qint64 today = log.today();
+    qint64 first = today;
+    switch (range) {
+    case AnswerRange::Week:
+        first = today - 6;
+        break;
+    case AnswerRange::Month:
+        first = today - 29;
+        break;
+    case AnswerRange::Year: {
+        const QDate date = Num2Date(today);
+        first = Date2Num(QDate(date.year(), date.month(), 1).addMonths(-11));
+        break;
+    }
+    case AnswerRange::All:
+        // A scan of the whole log, so only for the range that needs it.
+        if (const qint64 recorded = FirstRecordedDay(log); recorded > 0)
+            first = recorded;
+        break;
+    }
+    first = std::max<qint64>(first, 1);
+    return {first, today, range == AnswerRange::Year ? Grouping::Month : GroupingFor(today - first + 1)};
+}
+
 std::vector<AnswerBucket> Buckets(const AnswerSummary &summary, Grouping grouping, Qt::DayOfWeek weekStart)
 {
     std::vector<AnswerBucket> buckets;

@@ -123,6 +123,27 @@ enum class Grouping
 // Days for up to 31 days, weeks up to 366, months beyond.
 Grouping GroupingFor(qint64 days);
 
+// The ranges the statistics window offers, each ending today.
+enum class AnswerRange
+{
+    Week,  // the last 7 days
+    Month, // the last 30 days
+    Year,  // this month and the 11 before it
+    All,   // from the first record on
+};
+
+// The days a range covers and how its chart groups them.
+struct RangeDays
+{
+    qint64 firstDay = 1;
+    qint64 lastDay = 0;
+    Grouping grouping = Grouping::Day;
+};
+// The days of range up to the log's today, never before day 1; everything is today
+// alone while no record is in range. The year goes by months, as its choice says;
+// the other ranges as GroupingFor their length.
+RangeDays DaysOfRange(AnswerRange range, const AnswerLogData &log);
+
 struct AnswerBucket
 {
     qint64 firstDay = 0; // clipped to the summary's days

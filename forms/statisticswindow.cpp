@@ -102,6 +102,47 @@ QString plural(qint64 n, const QString &one, const QString &many, const QLocale 
     return locale.toString(n) + u' ' + (n == 1 ? one : many);
 }
 
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QLabel *headingLabel(const QString &text, QWidget *parent, const QFont &heading)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(heading);
+    return l;
+}
+
+// A bucket's counts for its row of the table; a bucket without a record has a
+// dash in each, which a screen reader reads as "no record", not a row of zeros.
+QList<QStandardItem *> countItems(const AnswerBucket &b, const QLocale &locale)
+{
+    QList<QStandardItem *> items;
+    for (int k = 0; k < AnswerKinds; ++k) {
+        auto *item =
+            new QStandardItem(b.recorded ? locale.toString(b.counts.n[size_t(k)]) : QStringLiteral("–"));
+        if (!b.recorded)
+            item->setData(QStringLiteral("no record"), Qt::AccessibleTextRole);
+        item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        items << item;
+    }
+    return items;
+}
+
+// The tip of a bucket's bar: its name, and the answers it has.
+QString bucketTip(const AnswerBucket &b, const QString &name, const QLocale &locale)
+{
+    if (!b.recorded)
+        return name + QStringLiteral(": no record");
+    QStringList tip{name};
+    for (int k = 0; k < AnswerKinds; ++k)
+        if (const qint64 v = b.counts.n[size_t(k)]; v > 0)
+            tip << QStringLiteral("%1: %2").arg(caption(AnswerKind(k)), locale.toString(v));
+    return tip.join(u'\n');
+}
+
 } // namespace
 
 StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
@@ -113,9 +154,42 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Kinetra Statistics"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     setFont(FormFont("Arial", 9.75));
-    QFont heading = font();
-    heading.setBold(true);
 
+    QLayout *rangeRow = makeRangeRow();
+    QWidget *shown = makePages();
+    QLayout *buttons = makeButtons();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(rangeRow);
+    layout->addWidget(shown, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(optWeek, optMonth);
+    setTabOrder(optMonth, optYear);
+    setTabOrder(optYear, optAll);
+    setTabOrder(optAll, tblAnswers);
+    setTabOrder(tblAnswers, cmdSave);
+    setTabOrder(cmdSave, cmdClose);
+
+    const bool any = readLog();
+    if (any)
+        pages->setCurrentIndex(1);
+    cmdSave->setEnabled(any);
+    for (QRadioButton *button : {optWeek, optMonth, optYear, optAll})
+        button->setEnabled(any);
+    optMonth->setChecked(true);
+    setRange(Range::Month);
+
+    // Wide enough for a month of bars with a label under every few.
+    resize(sizeHint()
+               .expandedTo(minimumSizeHint())
+               .expandedTo(QSize(fontMetrics().height() * 64, 0))
+               .boundedTo(ScreenRoom(this)));
+    CenterForm(this);
+    (any ? static_cast<QWidget *>(optMonth) : cmdClose)->setFocus();
+}
+
+QLayout *StatisticsWindow::makeRangeRow()
+{
     auto *rangeLabel = new QLabel(QStringLiteral("Range:"), this);
     optWeek = new QRadioButton(QStringLiteral("Last &7 days"), this);
     optMonth = new QRadioButton(QStringLiteral("Last &30 days"), this);
@@ -124,43 +198,83 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     auto *ranges = new QButtonGroup(this);
     const std::pair<QRadioButton *, Range> choices[] = {
         {optWeek, Range::Week}, {optMonth, Range::Month}, {optYear, Range::Year}, {optAll, Range::All}};
+    auto *row = new QHBoxLayout;
+    row->addWidget(rangeLabel);
     for (const auto &[button, value] : choices) {
         ranges->addButton(button, int(value));
         button->setObjectName(QStringLiteral("opt") +
                               QStringList{"Week", "Month", "Year", "All"}[int(value)]);
+        row->addWidget(button);
     }
-    auto *rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(rangeLabel);
-    for (const auto &choice : choices)
-        rangeRow->addWidget(choice.first);
-    rangeRow->addStretch(1);
+    row->addStretch(1);
+    connect(ranges, &QButtonGroup::idClicked, this, [this](int id) { setRange(Range(id)); });
+    return row;
+}
 
+// lblEmpty first, then the charts, the numbers and the table.
+QWidget *StatisticsWindow::makePages()
+{
     lblEmpty = new QLabel(QStringLiteral("No breaks recorded yet"), this);
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
-    QFont large = heading;
+    QFont large = boldFont(font());
     large.setPointSizeF(font().pointSizeF() * 1.5);
     lblEmpty->setFont(large);
 
+    QWidget *content = makeContent();
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addWidget(lblEmpty);
+    pages->addWidget(content);
+    return pages;
+}
+
+// The charts, the numbers beside them and the table below.
+QWidget *StatisticsWindow::makeContent()
+{
+    const QFont heading = boldFont(font());
     auto *content = new QWidget(this);
-    auto *lblChart = new QLabel(content);
+    QLayout *charts = makeCharts(content, heading);
+    QLayout *numbers = makeNumbers(content, heading);
+    makeTable(content, heading);
+    auto *top = new QHBoxLayout;
+    top->addLayout(charts, 1);
+    top->addSpacing(fontMetrics().height());
+    top->addLayout(numbers);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top, 3);
+    layout->addWidget(lblTable);
+    layout->addWidget(tblAnswers, 2);
+    return content;
+}
+
+QLayout *StatisticsWindow::makeCharts(QWidget *content, const QFont &heading)
+{
+    auto *lblChart = headingLabel(QString(), content, heading);
     lblChart->setObjectName(QStringLiteral("lblChart"));
-    lblChart->setFont(heading);
     chartAnswers = new BarChart(content);
     chartAnswers->setObjectName(QStringLiteral("chartAnswers"));
     chartAnswers->setSeries(answerSeries(palette()));
-    auto *lblHours = new QLabel(QStringLiteral("Breaks begun by hour of the day"), content);
-    lblHours->setFont(heading);
+    auto *lblHours = headingLabel(QStringLiteral("Breaks begun by hour of the day"), content, heading);
     chartHours = new BarChart(content);
     chartHours->setObjectName(QStringLiteral("chartHours"));
     chartHours->setSeries({{QStringLiteral("Breaks begun"), palette().color(QPalette::Highlight)}});
     chartHours->setLegendVisible(false);
     chartHours->setAccessibleName(QStringLiteral("Chart of the breaks begun by hour of the day"));
     chartHours->setMinimumHeight(fontMetrics().height() * 7);
+    auto *column = new QVBoxLayout;
+    column->addWidget(lblChart);
+    column->addWidget(chartAnswers, 3);
+    column->addWidget(lblHours);
+    column->addWidget(chartHours, 1);
+    return column;
+}
 
-    auto *lblNumbers = new QLabel(QStringLiteral("In this range"), content);
-    lblNumbers->setFont(heading);
+QLayout *StatisticsWindow::makeNumbers(QWidget *content, const QFont &heading)
+{
+    auto *lblNumbers = headingLabel(QStringLiteral("In this range"), content, heading);
     lblBreaks = numberLabel(content, QStringLiteral("lblBreaks"));
     lblPrompts = numberLabel(content, QStringLiteral("lblPrompts"));
     lblShare = numberLabel(content, QStringLiteral("lblShare"));
@@ -169,10 +283,18 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     lblBusiest = numberLabel(content, QStringLiteral("lblBusiest"));
     lblLeftOut = numberLabel(content, QStringLiteral("lblLeftOut"));
     lblLeftOut->setWordWrap(true);
+    auto *column = new QVBoxLayout;
+    column->addWidget(lblNumbers);
+    for (QLabel *l : {lblBreaks, lblPrompts, lblShare, lblRun, lblAverage, lblBusiest, lblLeftOut})
+        column->addWidget(l);
+    column->addStretch(1);
+    return column;
+}
 
-    lblTable = new QLabel(QStringLiteral("The same as a ta&ble:"), content);
+void StatisticsWindow::makeTable(QWidget *content, const QFont &heading)
+{
+    lblTable = headingLabel(QStringLiteral("The same as a ta&ble:"), content, heading);
     lblTable->setObjectName(QStringLiteral("lblTable"));
-    lblTable->setFont(heading);
     tblAnswers = new QTableView(content);
     tblAnswers->setObjectName(QStringLiteral("tblAnswers"));
     m_model = new QStandardItemModel(this);
@@ -185,32 +307,10 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     tblAnswers->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblAnswers->setMinimumHeight(fontMetrics().height() * 8);
     lblTable->setBuddy(tblAnswers);
+}
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(lblChart);
-    left->addWidget(chartAnswers, 3);
-    left->addWidget(lblHours);
-    left->addWidget(chartHours, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(lblNumbers);
-    for (QLabel *l : {lblBreaks, lblPrompts, lblShare, lblRun, lblAverage, lblBusiest, lblLeftOut})
-        right->addWidget(l);
-    right->addStretch(1);
-    auto *top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addSpacing(fontMetrics().height());
-    top->addLayout(right);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addLayout(top, 3);
-    contentLayout->addWidget(lblTable);
-    contentLayout->addWidget(tblAnswers, 2);
-
-    pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("pages"));
-    pages->addWidget(lblEmpty);
-    pages->addWidget(content);
-
+QLayout *StatisticsWindow::makeButtons()
+{
     cmdSave = new QPushButton(QStringLiteral("&Save as CSV…"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     auto *saveMenu = new QMenu(cmdSave);
@@ -222,50 +322,25 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rangeRow);
-    layout->addWidget(pages, 1);
-    layout->addLayout(buttons);
-
-    setTabOrder(optWeek, optMonth);
-    setTabOrder(optMonth, optYear);
-    setTabOrder(optYear, optAll);
-    setTabOrder(optAll, tblAnswers);
-    setTabOrder(tblAnswers, cmdSave);
-    setTabOrder(cmdSave, cmdClose);
-
-    connect(ranges, &QButtonGroup::idClicked, this, [this](int id) { setRange(Range(id)); });
     connect(saveDaily, &QAction::triggered, this, [this] { askAndSave(CsvKind::Daily); });
     connect(saveRecords, &QAction::triggered, this, [this] { askAndSave(CsvKind::Records); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(cmdSave);
+    row->addWidget(cmdClose);
+    return row;
+}
 
-    // The log is read once; the ranges are views of it.
+// The log is read once; the ranges are views of it.
+bool StatisticsWindow::readLog()
+{
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
-    m_today = Today(now);
     m_logPath = AnswerLogPath();
-    m_log = AnswerLogData::load(m_logPath, m_today);
+    m_log = AnswerLogData::load(m_logPath, Today(now));
     if (m_log.state() == AnswerLogData::State::Unreadable)
         lblEmpty->setText(m_log.error());
-    const bool any = m_log.state() == AnswerLogData::State::Read;
-    pages->setCurrentWidget(any ? content : static_cast<QWidget *>(lblEmpty));
-    cmdSave->setEnabled(any);
-    for (const auto &choice : choices)
-        choice.first->setEnabled(any);
-    optMonth->setChecked(true);
-    setRange(Range::Month);
-
-    // Wide enough for a month of bars with a label under every few.
-    resize(sizeHint()
-               .expandedTo(minimumSizeHint())
-               .expandedTo(QSize(fontMetrics().height() * 64, 0))
-               .boundedTo(ScreenRoom(this)));
-    CenterForm(this);
-    (any ? static_cast<QWidget *>(optMonth) : cmdClose)->setFocus();
+    return m_log.state() == AnswerLogData::State::Read;
 }
 
 void StatisticsWindow::setRange(Range range)
@@ -281,34 +356,33 @@ void StatisticsWindow::setRange(Range range)
 
 void StatisticsWindow::refresh()
 {
-    const QLocale locale;
-    const QDate today = Num2Date(m_today);
-    qint64 first = m_today;
-    switch (m_range) {
-    case Range::Week:
-        first = m_today - 6;
-        break;
-    case Range::Month:
-        first = m_today - 29;
-        break;
-    case Range::Year:
-        first = Date2Num(QDate(today.year(), today.month(), 1).addMonths(-11));
-        break;
-    case Range::All:
-        if (const qint64 recorded = FirstRecordedDay(m_log); recorded > 0)
-            first = recorded;
-        break;
-    }
-    first = std::max<qint64>(first, 1);
-    m_summary = Summarise(m_log, first, m_today);
-    m_grouping = m_range == Range::Year ? Grouping::Month : GroupingFor(m_summary.days());
-    const std::vector<AnswerBucket> buckets = Buckets(m_summary, m_grouping, locale.firstDayOfWeek());
+    const RangeDays days = DaysOfRange(m_range, m_log);
+    m_summary = Summarise(m_log, days.firstDay, days.lastDay);
+    m_grouping = days.grouping;
 
+    const QLocale locale;
     const QString per = m_grouping == Grouping::Day    ? QStringLiteral("day")
                         : m_grouping == Grouping::Week ? QStringLiteral("week")
                                                        : QStringLiteral("month");
     findChild<QLabel *>(QStringLiteral("lblChart"))->setText(QStringLiteral("Answers per ") + per);
+    showAnswers(Buckets(m_summary, m_grouping, locale.firstDayOfWeek()), locale);
+    showHours(locale);
+    showNumbers(locale);
 
+    const AnswerSummary &s = m_summary;
+    chartAnswers->setAccessibleName(QStringLiteral("Chart of the answers per ") + per);
+    chartAnswers->setAccessibleDescription(
+        QStringLiteral("%1 to %2: %3, %4. The table below holds the same numbers.")
+            .arg(locale.toString(Num2Date(s.firstDay), QLocale::ShortFormat),
+                 locale.toString(Num2Date(s.lastDay), QLocale::ShortFormat),
+                 plural(s.breaks(), QStringLiteral("break taken"), QStringLiteral("breaks taken"), locale),
+                 plural(s.prompts(), QStringLiteral("prompt"), QStringLiteral("prompts"), locale)));
+    tblAnswers->setAccessibleName(QStringLiteral("Answers per ") + per);
+}
+
+// The chart of the answers and the table: a bar and a row for each bucket.
+void StatisticsWindow::showAnswers(const std::vector<AnswerBucket> &buckets, const QLocale &locale)
+{
     std::vector<BarChart::Bar> bars;
     bars.reserve(buckets.size());
     m_model->clear();
@@ -317,37 +391,18 @@ void StatisticsWindow::refresh()
         headers << caption(AnswerKind(k));
     m_model->setHorizontalHeaderLabels(headers);
     for (const AnswerBucket &b : buckets) {
-        BarChart::Bar bar;
-        bar.label = bucketLabel(b, m_grouping, locale);
-        bar.values.assign(b.counts.n.begin(), b.counts.n.end());
-        bar.gap = !b.recorded;
         const QString name = bucketName(b, m_grouping, locale);
-        QList<QStandardItem *> row{new QStandardItem(name)};
-        if (bar.gap) {
-            bar.tip = name + QStringLiteral(": no record");
-            for (int k = 0; k < AnswerKinds; ++k) {
-                auto *item = new QStandardItem(QStringLiteral("–"));
-                item->setData(QStringLiteral("no record"), Qt::AccessibleTextRole);
-                item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
-                row << item;
-            }
-        } else {
-            QStringList tip{name};
-            for (int k = 0; k < AnswerKinds; ++k) {
-                const qint64 v = b.counts.n[size_t(k)];
-                auto *item = new QStandardItem(locale.toString(v));
-                item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
-                row << item;
-                if (v > 0)
-                    tip << QStringLiteral("%1: %2").arg(caption(AnswerKind(k)), locale.toString(v));
-            }
-            bar.tip = tip.join(u'\n');
-        }
-        m_model->appendRow(row);
-        bars.push_back(std::move(bar));
+        m_model->appendRow(QList<QStandardItem *>{new QStandardItem(name)} + countItems(b, locale));
+        bars.push_back({bucketLabel(b, m_grouping, locale),
+                        {b.counts.n.begin(), b.counts.n.end()},
+                        !b.recorded,
+                        bucketTip(b, name, locale)});
     }
     chartAnswers->setBars(std::move(bars));
+}
 
+void StatisticsWindow::showHours(const QLocale &locale)
+{
     std::vector<BarChart::Bar> hours;
     for (int h = 0; h < 24; ++h) {
         const qint64 v = m_summary.begunByHour[size_t(h)];
@@ -360,7 +415,10 @@ void StatisticsWindow::refresh()
                              .arg(plural(v, QStringLiteral("break"), QStringLiteral("breaks"), locale))});
     }
     chartHours->setBars(std::move(hours));
+}
 
+void StatisticsWindow::showNumbers(const QLocale &locale)
+{
     const AnswerSummary &s = m_summary;
     lblBreaks->setText(QStringLiteral("Breaks taken: %1").arg(locale.toString(s.breaks())));
     lblPrompts->setText(QStringLiteral("Prompts: %1").arg(locale.toString(s.prompts())));
@@ -384,15 +442,6 @@ void StatisticsWindow::refresh()
                      .arg(plural(s.skippedBytes, QStringLiteral("byte"), QStringLiteral("bytes"), locale));
     lblLeftOut->setText(notes.join(u' '));
     lblLeftOut->setVisible(!notes.isEmpty());
-
-    chartAnswers->setAccessibleName(QStringLiteral("Chart of the answers per ") + per);
-    chartAnswers->setAccessibleDescription(
-        QStringLiteral("%1 to %2: %3, %4. The table below holds the same numbers.")
-            .arg(locale.toString(Num2Date(s.firstDay), QLocale::ShortFormat),
-                 locale.toString(Num2Date(s.lastDay), QLocale::ShortFormat),
-                 plural(s.breaks(), QStringLiteral("break taken"), QStringLiteral("breaks taken"), locale),
-                 plural(s.prompts(), QStringLiteral("prompt"), QStringLiteral("prompts"), locale)));
-    tblAnswers->setAccessibleName(QStringLiteral("Answers per ") + per);
 }
 
 bool StatisticsWindow::saveCsv(CsvKind kind, const QString &path)

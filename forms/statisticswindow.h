@@ -10,7 +10,10 @@
 #include <QDialog>
 
 class BarChart;
+class QFont;
 class QLabel;
+class QLayout;
+class QLocale;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -22,13 +25,7 @@ class StatisticsWindow : public QDialog
     Q_OBJECT
 
 public:
-    enum class Range
-    {
-        Week,  // the last 7 days
-        Month, // the last 30 days
-        Year,  // this month and the 11 before it
-        All,   // from the first record on
-    };
+    using Range = AnswerRange;
     enum class CsvKind
     {
         Daily,
@@ -66,13 +63,24 @@ public:
     QPushButton *cmdClose;
 
 private:
+    QLayout *makeRangeRow();
+    QWidget *makePages();
+    QWidget *makeContent();
+    QLayout *makeCharts(QWidget *content, const QFont &heading);
+    QLayout *makeNumbers(QWidget *content, const QFont &heading);
+    void makeTable(QWidget *content, const QFont &heading);
+    QLayout *makeButtons();
+    // Reads the log; false when there is nothing to show.
+    bool readLog();
     void refresh();
+    void showAnswers(const std::vector<AnswerBucket> &buckets, const QLocale &locale);
+    void showHours(const QLocale &locale);
+    void showNumbers(const QLocale &locale);
     void askAndSave(CsvKind kind);
 
     Services m_services;
     AnswerLogData m_log;
     QString m_logPath;
-    qint64 m_today = 0;
     Range m_range = Range::Month;
     Grouping m_grouping = Grouping::Day;
     AnswerSummary m_summary;

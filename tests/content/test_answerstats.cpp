@@ -47,6 +47,8 @@ private slots:
     void totals();
     void buckets_data();
     void buckets();
+    void daysOfRange_data();
+    void daysOfRange();
     void recordsCsv();
     void csvFieldsQuotedWhereNeeded_data();
     void csvFieldsQuotedWhereNeeded();
@@ -235,6 +237,71 @@ void TestAnswerStats::buckets()
     QCOMPARE(GroupingFor(32), Grouping::Week);
     QCOMPARE(GroupingFor(366), Grouping::Week);
     QCOMPARE(GroupingFor(367), Grouping::Month);
+}
+
+void TestAnswerStats::daysOfRange_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("grouping");
+
+    const QDate today(2024, 3, 5);
+    const int week = int(AnswerRange::Week), month = int(AnswerRange::Month), year = int(AnswerRange::Year),
+              all = int(AnswerRange::All);
+    const int byDay = int(Grouping::Day), byWeek = int(Grouping::Week), byMonth = int(Grouping::Month);
+    const QByteArray some = on(QDate(2024, 3, 1), QTime(9, 0), 1);
+
+    QTest::newRow("the last 7 days are today and the 6 before")
+        << week << some << today << QDate(2024, 2, 28) << byDay;
+    QTest::newRow("the last 30 days count the leap day")
+        << month << some << today << QDate(2024, 2, 5) << byDay;
+    QTest::newRow("12 months start on the first of the month 11 months back, by month")
+        << year << some << today << QDate(2023, 4, 1) << byMonth;
+    QTest::newRow("12 months from a month's last day still start on a first")
+        << year << QByteArray() << QDate(2024, 1, 31) << QDate(2023, 2, 1) << byMonth;
+    QTest::newRow("the ranges that do not need the log ignore its records")
+        << week << on(QDate(2020, 1, 1), QTime(9, 0), 1) << today << QDate(2024, 2, 28) << byDay;
+    QTest::newRow("everything starts at the earliest record, wherever it is in the log")
+        << all << some + on(QDate(2024, 2, 10), QTime(9, 0), 3) + on(QDate(2024, 2, 20), QTime(9, 0), 1)
+        << today << QDate(2024, 2, 10) << byDay;
+    QTest::newRow("everything without a record is today alone")
+        << all << QByteArray() << today << today << byDay;
+    QTest::newRow("everything passes over records out of range")
+        << all << record(Date2Num(today) + 3, 3600, 1) + record(Date2Num(QDate(2024, 1, 1)), 86400, 1) + some
+        << today << QDate(2024, 3, 1) << byDay;
+    QTest::newRow("everything of only records out of range is today alone")
+        << all << record(Date2Num(today) + 3, 3600, 1) << today << today << byDay;
+    // 4 February to 5 March 2024: 26 days of February and 5 of March.
+    QTest::newRow("everything of 31 days goes by days")
+        << all << on(QDate(2024, 2, 4), QTime(9, 0), 1) << today << QDate(2024, 2, 4) << byDay;
+    QTest::newRow("everything of 32 days goes by weeks")
+        << all << on(QDate(2024, 2, 3), QTime(9, 0), 1) << today << QDate(2024, 2, 3) << byWeek;
+    // 6 March 2023 to 5 March 2024 is a year with a leap day: 366 days.
+    QTest::newRow("everything of 366 days goes by weeks")
+        << all << on(QDate(2023, 3, 6), QTime(9, 0), 1) << today << QDate(2023, 3, 6) << byWeek;
+    QTest::newRow("everything of 367 days goes by months")
+        << all << on(QDate(2023, 3, 5), QTime(9, 0), 1) << today << QDate(2023, 3, 5) << byMonth;
+    QTest::newRow("a week early in 1980 starts on 1 January 1980")
+        << week << QByteArray() << QDate(1980, 1, 3) << QDate(1980, 1, 1) << byDay;
+    QTest::newRow("30 days early in 1980 start on 1 January 1980")
+        << month << QByteArray() << QDate(1980, 1, 10) << QDate(1980, 1, 1) << byDay;
+    QTest::newRow("12 months early in 1980 start on 1 January 1980, by month")
+        << year << QByteArray() << QDate(1980, 3, 15) << QDate(1980, 1, 1) << byMonth;
+}
+
+void TestAnswerStats::daysOfRange()
+{
+    QFETCH(int, range);
+    QFETCH(QByteArray, log);
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QFETCH(int, grouping);
+    const RangeDays days = DaysOfRange(AnswerRange(range), AnswerLogData::fromBytes(log, Date2Num(today)));
+    QCOMPARE(Num2Date(days.firstDay), first);
+    QCOMPARE(Num2Date(days.lastDay), today);
+    QCOMPARE(int(days.grouping), grouping);
 }
 
 void TestAnswerStats::recordsCsv()

@@ -8,6 +8,8 @@
 #include "shell/routines.h"
 #include "shell/settings.h"
 
+#include <QTimer>
+
 namespace {
 constexpr int FocusRestoreInterval = 100;
 }
@@ -35,6 +37,8 @@ void BreakSchedule::TakeTimeBase()
 
 void BreakSchedule::TakeTimeBase(const QDateTime &now)
 {
+    // A new wait: whatever held the last due prompt (and its cap) belongs to the old one.
+    EndHold();
     BaseTime = now.toSecsSinceEpoch();
     BaseTaken = true;
     m_lastWallMs = now.toMSecsSinceEpoch();
@@ -95,6 +99,8 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
     m_idleAnswer = idleMs;
     if (idleMs < 0)
         return false;
+    if (idleMs >= breakMs && !m_away && PresentByBusySource(wallMs))
+        return false;
     if (idleMs >= breakMs) {
         if (!m_away)
             Trace(QStringLiteral("tmrpop: the user is away, counted as a break; idle ms"), idleMs);
@@ -109,6 +115,22 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
         MinutesToBreak = gSettings.Interval;
     }
     return false;
+}
+
+bool BreakSchedule::PresentByBusySource(qint64 wallMs)
+{
+    // Watching a film or on a call is no time away, however long without input. The
+    // sources are asked once a minute at most, as for a held prompt.
+    if (!gDesktop.DoNotDisturb || !m_services.busy)
+        return false;
+    if (m_presentAskedAt < 0 || wallMs < m_presentAskedAt || wallMs - m_presentAskedAt >= BusyRecheckMs ||
+        DebugMode) {
+        m_presentReason = m_services.busy->busyReason();
+        m_presentAskedAt = wallMs;
+        if (!m_presentReason.isEmpty())
+            Trace(QStringLiteral("tmrpop: no input, but present: ") + m_presentReason);
+    }
+    return !m_presentReason.isEmpty();
 }
 
 void BreakSchedule::Resize(int windowState)
@@ -309,8 +331,13 @@ void BreakSchedule::RaisePrompt()
         break;
     }
     emit stateChanged();
-    if (!logFailure.isEmpty())
-        m_services.messages->show(logFailure, MessageIcon::Exclamation);
+    // From the event loop, not inside the tick: tmrPop goes on ticking while the
+    // message is open, so that the breaks do not wait for it.
+    if (!logFailure.isEmpty() && m_services.messages) {
+        IMessages *messages = m_services.messages;
+        QTimer::singleShot(0, this,
+                           [messages, logFailure] { messages->show(logFailure, MessageIcon::Exclamation); });
+    }
 }
 
 void BreakSchedule::RunPop()

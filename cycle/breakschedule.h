@@ -120,6 +120,8 @@ private:
     // Time away from the computer and a suspend or clock jump forward count as a
     // break; true while the user is away, when no prompt is raised.
     bool NaturalBreakOrWake(const QDateTime &now);
+    // A busy source tells that the user is here though there is no input.
+    bool PresentByBusySource(qint64 wallMs);
     void setCountedAway(bool counted);
 
     // A one-off tick at the end of the expected typing pause, so that the prompt need
@@ -146,5 +148,7 @@ private:
     // The two clocks at the last tick or base, to tell a jump the monotonic clock did not see.
     qint64 m_lastWallMs = 0;
     qint64 m_lastMonotonicMs = 0;
-    QDateTime m_sleepSeen; // the start of the last suspend already acted on
+    QDateTime m_sleepSeen;        // the start of the last suspend already acted on
+    qint64 m_presentAskedAt = -1; // ms since the epoch; -1 not asked
+    QString m_presentReason;
 };

@@ -155,6 +155,91 @@ private slots:
         QCOMPARE(m_busy.asks, 60);
     }
 
+    // Interval 1 and a cap of 5 minutes; a prompt held since the first due tick (70 s).
+    // Then a new wait begins, from a wake (a clock jump of 10 minutes), the user's return
+    // from time away, or the clock set back. Its prompt is held for the whole cap again,
+    // from its own due moment: the first due tick 70 s after the new wait's start.
+    void aNewWaitStartsWithNoHold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("woken by a clock jump forward") << QStringLiteral("wake");
+        QTest::newRow("back from time away") << QStringLiteral("away");
+        QTest::newRow("the clock set back") << QStringLiteral("back");
+    }
+    void aNewWaitStartsWithNoHold()
+    {
+        QFETCH(QString, how);
+        gSettings.Interval = 1;
+        gDesktop.DoNotDisturbMaxMinutes = 5;
+        gDesktop.NoPromptAtWake = true;
+        gDesktop.NaturalBreakMinutes = how == u"away" ? 1 : 5;
+        gDesktop.NaturalBreaks = how == u"away";
+        // Away: no input from the minimise until 300 s; a camera in use until 100 s
+        // (present, not away), then nothing until the return, a fullscreen window after.
+        const QDateTime back = Minimised.addSecs(300);
+        m_idle.idle = [this, back] {
+            const QDateTime now = m_clock.peek();
+            return now < back ? Minimised.msecsTo(now) : back.msecsTo(now);
+        };
+        m_busy.answer = [this, how, back] {
+            const QDateTime now = m_clock.peek();
+            if (how != u"away")
+                return QStringLiteral("fullscreen window");
+            if (now < Minimised.addSecs(100))
+                return QStringLiteral("camera in use");
+            return now < back ? QString() : QStringLiteral("fullscreen window");
+        };
+        make(true, how == u"away");
+        tickToPrompt(Minimised.addSecs(90));
+        QVERIFY(m_host->promptsAt.isEmpty());
+        QVERIFY(!m_schedule->waitReason().isEmpty());
+        QDateTime newWait;
+        if (how == u"wake") {
+            m_clock.jumpMs(10 * 60 * 1000);
+            newWait = m_clock.peek().addSecs(10);
+        } else if (how == u"back") {
+            m_clock.set(Minimised.addSecs(-3600));
+            newWait = m_clock.peek().addSecs(10);
+        } else {
+            tickToPrompt(back.addSecs(-10));
+            QVERIFY(m_host->promptsAt.isEmpty());
+            QVERIFY(m_schedule->countedAway());
+            newWait = back;
+        }
+        tickToPrompt(newWait.addSecs(3600));
+        QCOMPARE(m_host->promptsAt.size(), 1);
+        QCOMPARE(m_host->promptsAt.first(), newWait.addSecs(70 + 5 * 60));
+    }
+
+    // A film or a call: no input for a long time, and still no time away.
+    void noInputWhileBusyIsNoTimeAway_data()
+    {
+        QTest::addColumn<bool>("doNotDisturb");
+        QTest::addColumn<int>("promptAfter"); // seconds after the due tick; -1 none
+        QTest::newRow("do not disturb on: the prompt is held up to its cap") << true << 3600;
+        // Without do-not-disturb the sources are not asked: no input is time away.
+        QTest::newRow("do not disturb off: the time without input counts as away") << false << -1;
+    }
+    void noInputWhileBusyIsNoTimeAway()
+    {
+        QFETCH(bool, doNotDisturb);
+        QFETCH(int, promptAfter);
+        gDesktop.NaturalBreaks = true;
+        gDesktop.DoNotDisturb = doNotDisturb;
+        m_idle.idle = [this] { return Minimised.msecsTo(m_clock.peek()); };
+        m_busy.answer = [] { return QStringLiteral("fullscreen window"); };
+        make(true, true);
+        tickToPrompt(Due.addSecs(2 * 3600));
+        if (promptAfter < 0) {
+            QVERIFY(m_host->promptsAt.isEmpty());
+            QVERIFY(m_schedule->countedAway());
+            return;
+        }
+        QVERIFY(!m_schedule->countedAway());
+        QCOMPARE(m_host->promptsAt.size(), 1);
+        QCOMPARE(m_host->promptsAt.first(), Due.addSecs(promptAfter));
+    }
+
     void diagnosticModeAsksAtEveryTick()
     {
         DebugMode = true;

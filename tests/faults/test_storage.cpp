@@ -376,8 +376,15 @@ private slots:
         QVERIFY2(f.messages.shown[0].text.startsWith(recordMessage), qPrintable(f.messages.shown[0].text));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("No space left on device")));
 
+        // The schedule is not held while the message is open: it shows once the tick is over.
+        bool tickOver = false;
+        bool tickOverMeanwhile = false;
+        f.messages.whileShown = [&] { tickOverMeanwhile = tickOver && w->tmrPop->isEnabled(); };
         answerPrompt(4);
-        QCOMPARE(f.messages.shown.size(), 2);
+        tickOver = true;
+        QTRY_COMPARE(f.messages.shown.size(), 2);
+        QVERIFY(tickOverMeanwhile);
+        f.messages.whileShown = nullptr;
         QCOMPARE(f.messages.shown[1].text,
                  QStringLiteral("Cannot write to the answer log %1: No space left on device")
                      .arg(AnswerLogPath()));

@@ -118,7 +118,14 @@ public:
         MessageIcon icon;
     };
     QVector<Message> shown;
-    void show(const QString &text, MessageIcon icon) override { shown.append({text, icon}); }
+    // Runs as each message shows, as if while it is open.
+    std::function<void()> whileShown;
+    void show(const QString &text, MessageIcon icon) override
+    {
+        shown.append({text, icon});
+        if (whileShown)
+            whileShown();
+    }
     QStringList texts() const
     {
         QStringList t;

@@ -31,10 +31,10 @@ constexpr ButtonPlace Buttons[] = {
 
 } // namespace
 
-frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent)
+frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, const IIdleTime *idle)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_desktop(desktop), m_clock(clock)
+      m_desktop(desktop), m_clock(clock), m_idle(idle)
 {
     setObjectName(QStringLiteral("frmControl"));
     setWindowTitle(QStringLiteral("Kinetra Control"));
@@ -116,13 +116,21 @@ void frmControl::changeEvent(QEvent *event)
 
 bool frmControl::takesKeys() const
 {
-    return m_shownAtMs >= 0 && m_clock.monotonicMs() - m_shownAtMs >= KeyGraceMs;
+    if (m_shownAtMs < 0)
+        return false;
+    const qint64 now = m_clock.monotonicMs();
+    if (now - m_shownAtMs < KeyGraceMs)
+        return false;
+    return !m_typingAtOpen || m_pauseSeen || now - m_lastKeyMs >= TypingPauseMs;
 }
 
 void frmControl::showEvent(QShowEvent *event)
 {
-    if (m_shownAtMs < 0)
-        m_shownAtMs = m_clock.monotonicMs();
+    if (m_shownAtMs < 0) {
+        m_shownAtMs = m_lastKeyMs = m_clock.monotonicMs();
+        const qint64 idle = m_idle ? m_idle->idleMilliseconds() : -1;
+        m_typingAtOpen = idle >= 0 && idle < TypingPauseMs;
+    }
     QDialog::showEvent(event);
     Activate();
 }
@@ -140,8 +148,13 @@ bool frmControl::eventFilter(QObject *watched, QEvent *event)
     QWidget *target = focusWidget() ? focusWidget() : this;
     if (press && watched == target)
         Trace(QStringLiteral("keycode = "), key->key());
-    if (!takesKeys())
+    if (!takesKeys()) {
+        // Typing on into the prompt: the pause it waits for starts again.
+        if (press && m_typingAtOpen)
+            m_lastKeyMs = m_clock.monotonicMs();
         return true;
+    }
+    m_pauseSeen = m_typingAtOpen;
     // The space bar would press the focused button; someone typing elsewhere when the
     // prompt pushes itself to the front must not answer it by accident.
     if (key->key() == Qt::Key_Space)

@@ -21,8 +21,10 @@ public:
     // the window the user was working in.
     static constexpr qint64 KeyGraceMs = 1000;
 
-    // The clock's monotonic reading times the first second without keys.
-    frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent = nullptr);
+    // The clock's monotonic reading times the first second without keys. With an idle
+    // source, a user still typing when the prompt opens must first pause.
+    frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent = nullptr,
+               const IIdleTime *idle = nullptr);
     ~frmControl() override;
 
     QLabel *Image1;
@@ -36,8 +38,10 @@ public:
     // The result is the answer, and PromptChoice holds it too: exec() and PromptChoice agree.
     void done(int result) override;
 
-    // False until KeyGraceMs after the prompt was shown.
+    // False until KeyGraceMs after the prompt was shown; when the user was typing as it
+    // opened, also until a pause in input of TypingPauseMs has been seen since.
     bool takesKeys() const;
+    static constexpr qint64 TypingPauseMs = 2000;
 
 signals:
     void activated();
@@ -55,4 +59,8 @@ private:
     const IClock &m_clock;
     bool m_loaded = false;
     qint64 m_shownAtMs = -1;
+    const IIdleTime *m_idle;
+    bool m_typingAtOpen = false;
+    bool m_pauseSeen = false;
+    qint64 m_lastKeyMs = -1; // the last key press the prompt ignored, or its opening
 };

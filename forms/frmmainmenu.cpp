@@ -212,7 +212,7 @@ void frmMainMenu::setBusy(bool busy)
 
 void frmMainMenu::showPrompt()
 {
-    frmControl prompt(*m_services.desktop, *m_services.clock, this);
+    frmControl prompt(*m_services.desktop, *m_services.clock, this, m_services.idle);
     connect(&prompt, &frmControl::activated, cycle, &BreakCycle::PromptActivated);
     m_prompt = &prompt;
     prompt.exec();

@@ -34,6 +34,8 @@ private slots:
     void tracesOnlyInDiagnosticMode();
     void keysOfTheFirstSecondAreIgnored_data();
     void keysOfTheFirstSecondAreIgnored();
+    void aUserTypingAsItOpensMustPauseFirst_data();
+    void aUserTypingAsItOpensMustPauseFirst();
 
 private:
     DialogFixture m_fixture;
@@ -375,4 +377,54 @@ void TestFrmControl::pictures()
 }
 
 QTEST_MAIN(TestFrmControl)
+void TestFrmControl::aUserTypingAsItOpensMustPauseFirst_data()
+{
+    QTest::addColumn<int>("idleAtOpen");    // ms; -1: the desktop cannot tell
+    QTest::addColumn<QList<int>>("keysAt"); // ms after the opening, a letter each
+    QTest::addColumn<int>("enterAt");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("not typing as it opens: Enter after the first second answers")
+        << 5000 << QList<int>{} << 1000 << true;
+    QTest::newRow("the idle time unknown: Enter after the first second answers")
+        << -1 << QList<int>{} << 1000 << true;
+    QTest::newRow("typing as it opens: Enter within the pause is ignored")
+        << 100 << QList<int>{} << 1999 << false;
+    QTest::newRow("typing as it opens, then a pause: Enter answers") << 100 << QList<int>{} << 2000 << true;
+    QTest::newRow("typing on into the prompt: every key starts the pause again")
+        << 100 << QList<int>{500, 1500, 2500} << 4499 << false;
+    QTest::newRow("typing on into the prompt, then a pause: Enter answers")
+        << 100 << QList<int>{500, 1500, 2500} << 4500 << true;
+}
+
+// The Return meant for the window the user types in does not answer the prompt.
+void TestFrmControl::aUserTypingAsItOpensMustPauseFirst()
+{
+    QFETCH(int, idleAtOpen);
+    QFETCH(QList<int>, keysAt);
+    QFETCH(int, enterAt);
+    QFETCH(bool, answered);
+    FakeIdleTime idle;
+    idle.idleMs = idleAtOpen;
+    PromptChoice = 0;
+    const qint64 opened = m_nowMs;
+    frmControl prompt(m_desktop, m_clock, nullptr, &idle);
+    bool visibleAfterEnter = false;
+    const ModalAnswer given = answerModal<frmControl>([&](frmControl *p) {
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        for (const int at : keysAt) {
+            m_nowMs = opened + at;
+            QTest::keyClick(p->focusWidget(), Qt::Key_X);
+        }
+        m_nowMs = opened + enterAt;
+        QTest::keyClick(p->focusWidget(), Qt::Key_Return);
+        visibleAfterEnter = p->isVisible();
+        if (visibleAfterEnter)
+            p->cmdDelay.at(6)->click();
+    });
+    prompt.exec();
+    QVERIFY(given.answered());
+    QCOMPARE(visibleAfterEnter, !answered);
+    QCOMPARE(PromptChoice, answered ? int16_t(Answer::Begin) : int16_t(Answer::Cancel));
+}
+
 #include "test_frmcontrol.moc"

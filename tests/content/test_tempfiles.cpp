@@ -187,4 +187,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestTempFiles)
-#include "tst_tempfiles.moc"
+#include "test_tempfiles.moc"

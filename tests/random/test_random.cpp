@@ -410,7 +410,8 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
-        for (const quint32 seed : {1u, 2u, 3u, 20261220u})
+        // The seeds are tests/random/CMakeLists.txt's; CTest runs each row on its own.
+        for (const quint32 seed : {KINETRA_RANDOM_SEEDS})
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 1000;
     }
     void aDayOfRandomUse()

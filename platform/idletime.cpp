@@ -244,49 +244,6 @@ bool waylandSession()
            qEnvironmentVariable("XDG_SESSION_TYPE").compare(u"wayland", Qt::CaseInsensitive) == 0;
 }
 
-class LogindSleepWatch final : public QObject, public ISleepWatch
-{
-    Q_OBJECT
-public:
-    explicit LogindSleepWatch(const QDBusConnection &bus) : m_bus(bus)
-    {
-        if (!m_bus.isConnected()) {
-            m_reason = QStringLiteral("no system bus");
-            return;
-        }
-        // QtDBus connects signals by their signature only.
-        const bool connected =
-            m_bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                          QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                          this, SLOT(prepareForSleep(bool)));
-        if (!connected)
-            m_reason = QStringLiteral("suspends are not announced");
-    }
-    ~LogindSleepWatch() override
-    {
-        if (m_reason.isEmpty())
-            m_bus.disconnect(QStringLiteral("org.freedesktop.login1"),
-                             QStringLiteral("/org/freedesktop/login1"),
-                             QStringLiteral("org.freedesktop.login1.Manager"),
-                             QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
-    }
-    Span lastSleep() const override { return m_span; }
-    QString unavailableReason() const override { return m_reason; }
-
-private slots:
-    void prepareForSleep(bool starting)
-    {
-        if (starting)
-            m_span = {QDateTime::currentDateTime(), {}};
-        else if (m_span.began.isValid() && !m_span.ended.isValid())
-            m_span.ended = QDateTime::currentDateTime();
-    }
-
-private:
-    QDBusConnection m_bus;
-    QString m_reason;
-    Span m_span;
-};
 } // namespace
 
 std::unique_ptr<IIdleTime> CreateX11IdleTime(QString *whyNot)
@@ -343,11 +300,6 @@ std::unique_ptr<IIdleTime> CreateIdleTime()
             return x11;
     }
     return CreateDBusIdleTime(QDBusConnection::sessionBus());
-}
-
-std::unique_ptr<ISleepWatch> CreateSleepWatch(const QDBusConnection &bus)
-{
-    return std::make_unique<LogindSleepWatch>(bus);
 }
 
 #include "idletime.moc"

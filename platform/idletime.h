@@ -1,7 +1,6 @@
-// Where the user's idle time and the computer's suspends come from: the X
-// server's screen-saver extension, else the desktop's D-Bus services; logind
-// announces suspends. None polls: each is asked at the schedule's own tick, and the
-// answers of the X server and of Mutter between two inputs come without asking them.
+// Where the user's idle time comes from: the X server's screen-saver extension, else
+// the desktop's D-Bus services. None polls: each is asked at the schedule's own tick,
+// and the answers of the X server and of Mutter between two inputs come without asking them.
 #pragma once
 
 #include "shell/services.h"
@@ -17,6 +16,3 @@ std::unique_ptr<IIdleTime> CreateIdleTime();
 std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus);
 // The X server's screen-saver extension, or null when there is no X server or it lacks the extension.
 std::unique_ptr<IIdleTime> CreateX11IdleTime(QString *whyNot = nullptr);
-
-// logind's PrepareForSleep on the given bus (the system bus in a desktop run).
-std::unique_ptr<ISleepWatch> CreateSleepWatch(const QDBusConnection &bus);

@@ -2,10 +2,13 @@
 
 #include "platform/busy.h"
 #include "platform/idletime.h"
+#include "platform/sleepwatch.h"
+#include "platform/sound.h"
 #include "platform/x11.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <functional>
 
 namespace {
 class ScreenDisplay final : public IDisplay
@@ -25,7 +28,7 @@ public:
 template <class Source> class Made
 {
 public:
-    explicit Made(std::unique_ptr<Source> (*make)()) : m_make(make) {}
+    explicit Made(std::function<std::unique_ptr<Source>()> make) : m_make(std::move(make)) {}
     Source &operator*() const
     {
         if (!m_source)
@@ -34,7 +37,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Source> (*m_make)();
+    std::function<std::unique_ptr<Source>()> m_make;
     mutable std::unique_ptr<Source> m_source;
 };
 
@@ -60,19 +63,22 @@ private:
 class LaterSleepWatch final : public ISleepWatch
 {
 public:
+    explicit LaterSleepWatch(const IClock &clock)
+        : m_source([&clock] { return CreateSleepWatch(QDBusConnection::systemBus(), clock); })
+    {
+    }
     Span lastSleep() const override { return (*m_source).lastSleep(); }
     QString unavailableReason() const override { return (*m_source).unavailableReason(); }
 
 private:
-    static std::unique_ptr<ISleepWatch> make() { return CreateSleepWatch(QDBusConnection::systemBus()); }
-    Made<ISleepWatch> m_source{make};
+    Made<ISleepWatch> m_source;
 };
 } // namespace
 
 PlatformServices::PlatformServices()
     : m_sound(CreateDesktopSound()), m_desktop(CreateDesktop()), m_display(std::make_unique<ScreenDisplay>()),
       m_busy(std::make_unique<LaterBusy>()), m_idle(std::make_unique<LaterIdleTime>()),
-      m_sleep(std::make_unique<LaterSleepWatch>())
+      m_sleep(std::make_unique<LaterSleepWatch>(m_clock))
 {
 }
 

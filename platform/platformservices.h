@@ -26,6 +26,3 @@ private:
     std::unique_ptr<IIdleTime> m_idle;
     std::unique_ptr<ISleepWatch> m_sleep;
 };
-
-// System sound names as the sound theme names them ("SystemHand" is "dialog-error").
-QString SoundThemeName(const QString &systemSound);

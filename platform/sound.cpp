@@ -1,4 +1,4 @@
-#include "platform/platformservices.h"
+#include "platform/sound.h"
 
 #include "platform/x11.h"
 

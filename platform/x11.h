@@ -7,7 +7,6 @@
 #include <memory>
 
 std::unique_ptr<IDesktop> CreateDesktop();
-std::unique_ptr<ISound> CreateDesktopSound();
 void X11Bell();
 // The EWMH active window is in the fullscreen state; false without an X server.
 bool X11ActiveWindowFullscreen();

@@ -1,6 +1,8 @@
 // The D-Bus sources of idle time and suspends, against a private session bus with
 // small services of the test's own in the desktop's and logind's places.
+#include "fakes.h"
 #include "platform/idletime.h"
+#include "platform/sleepwatch.h"
 #include "privatebus.h"
 
 #include <QDBusConnectionInterface>
@@ -73,6 +75,15 @@ struct Service
         return bus.registerService(name) && bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
     }
 };
+// logind's PrepareForSleep: true before a suspend, false at the wake.
+bool AnnounceSleep(const QDBusConnection &logind, bool starting)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                     QStringLiteral("org.freedesktop.login1.Manager"),
+                                                     QStringLiteral("PrepareForSleep"));
+    signal << starting;
+    return logind.send(signal);
+}
 } // namespace
 
 class TestDesktopSources : public QObject
@@ -205,16 +216,11 @@ private slots:
     {
         QDBusConnection logind = connection();
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
-        const auto watch = CreateSleepWatch(connection());
+        const SystemClock clock;
+        const auto watch = CreateSleepWatch(connection(), clock);
         QVERIFY2(watch->unavailableReason().isEmpty(), qPrintable(watch->unavailableReason()));
         QVERIFY(!watch->lastSleep().began.isValid());
-        const auto announce = [&logind](bool starting) {
-            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                             QStringLiteral("org.freedesktop.login1.Manager"),
-                                                             QStringLiteral("PrepareForSleep"));
-            signal << starting;
-            QVERIFY(logind.send(signal));
-        };
+        const auto announce = [&logind](bool starting) { QVERIFY(AnnounceSleep(logind, starting)); };
         const QDateTime before = QDateTime::currentDateTime();
         announce(true);
         QTRY_VERIFY(watch->lastSleep().began.isValid());
@@ -238,10 +244,29 @@ private slots:
         QVERIFY(watch->lastSleep().began >= woke);
     }
 
+    // The times of a suspend are the clock's readings at its announcements, not the system's.
+    void suspendsAreTimedByTheClockHandedIn()
+    {
+        QDBusConnection logind = connection();
+        QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+        FakeClock clock(QDateTime(QDate(2031, 7, 14), QTime(23, 50, 0)));
+        const auto watch = CreateSleepWatch(connection(), clock);
+        QVERIFY2(watch->unavailableReason().isEmpty(), qPrintable(watch->unavailableReason()));
+        const auto announce = [&logind](bool starting) { QVERIFY(AnnounceSleep(logind, starting)); };
+        announce(true);
+        QTRY_VERIFY(watch->lastSleep().began.isValid());
+        QCOMPARE(watch->lastSleep().began, QDateTime(QDate(2031, 7, 14), QTime(23, 50, 0)));
+        clock.advanceSeconds(20 * 60);
+        announce(false);
+        QTRY_VERIFY(watch->lastSleep().ended.isValid());
+        QCOMPARE(watch->lastSleep().ended, QDateTime(QDate(2031, 7, 15), QTime(0, 10, 0)));
+    }
+
     void noSystemBusIsUnavailableWithAReason()
     {
+        const SystemClock clock;
         const auto watch =
-            CreateSleepWatch(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"));
+            CreateSleepWatch(QDBusConnection::connectToBus(QStringLiteral("disabled:"), "none"), clock);
         QVERIFY(!watch->unavailableReason().isEmpty());
         QVERIFY(!watch->lastSleep().began.isValid());
         QDBusConnection::disconnectFromBus(QStringLiteral("none"));

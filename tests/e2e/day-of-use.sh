@@ -88,9 +88,7 @@ e2e_run_second_copy
 e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session brought back by the second copy"
 e2e_shot brought-back
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 
 # What a day leaves behind.
 keys=$(awk '/^\[/ { s = ($0 ~ /^\[Setup\]/); next } s && /=/ { sub(/=.*/, ""); print }' "$E2E_INI" | sort | paste -sd' ' -)

@@ -343,6 +343,13 @@ e2e_wait_exit() {
   e2e_log "kinetra ended with status 0, $E2E_EXIT_MS ms after $2"
 }
 
+# e2e_exit_kinetra MAIN: "Exit Kinetra" (alt+x) on the main window, as a user quits; waits for the end.
+e2e_exit_kinetra() {
+  e2e_activate "$1"
+  e2e_key alt+x
+  e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+}
+
 # e2e_expect_prompt_exit MS WHAT: after e2e_wait_exit, fails when the program took longer
 # than MS milliseconds to end once its last window had gone.
 e2e_expect_prompt_exit() {

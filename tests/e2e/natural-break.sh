@@ -44,7 +44,5 @@ e2e_key alt+b
 e2e_wait_gone "$prompt" 10 "the prompt to close after \"Begin Stretch\" (alt+b)"
 e2e_expect_log 7,1
 e2e_expect_normal "$main"
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 e2e_pass

@@ -42,9 +42,7 @@ e2e_wait_gone "$options" 10 "the options dialog to close after Escape (Cancel)"
   e2e_fail "expected the settings file unchanged after Cancel; before: $(echo "$before" | tr '\n' ' ') after: $(tr '\n' ' ' <"$E2E_INI")"
 e2e_expect_ini Interval 20
 
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 e2e_expect_ini Interval 20
 e2e_expect_no_temp_files
 e2e_pass

@@ -30,8 +30,6 @@ e2e_shot waiting
 
 e2e_activate "$main"
 e2e_expect_normal "$main"
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 e2e_expect_no_temp_files
 e2e_pass

@@ -18,8 +18,6 @@ e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session playing in the 
 e2e_shot brought-back
 kill -0 "$E2E_KINETRA" 2>/dev/null || e2e_fail "expected the first copy still running after the second one ended"
 
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 e2e_expect_no_temp_files
 e2e_pass

@@ -76,8 +76,6 @@ e2e_wait_gone "$stats" 10 "the statistics window to close after Escape"
 e2e_visible_window Options "$E2E_OPTIONS_SIZE" >/dev/null || e2e_fail "expected the options dialog still open after the statistics window closed"
 e2e_key Escape
 e2e_wait_gone "$options" 10 "the options dialog to close after Escape"
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 cmp -s "$E2E_LOG" "$E2E_ROOT/log-before" || e2e_fail "expected the answer log unchanged: no prompt was answered"
 e2e_pass

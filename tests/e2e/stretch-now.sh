@@ -40,8 +40,7 @@ e2e_until 10 "the first title" eval '! e2e_area_differs_from "$main" "$E2E_TITLE
 e2e_shot previous-stretch
 e2e_expect_at_most_one_temp_file "after \"<< Previous Stretch\""
 
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 # Nothing holds the program once its window has gone.
 e2e_expect_prompt_exit 1500 "\"Exit Kinetra\""
 e2e_expect_no_temp_files

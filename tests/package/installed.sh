@@ -44,9 +44,7 @@ e2e_expect_minimised "$main"
 
 e2e_activate "$main"
 e2e_expect_normal "$main"
-e2e_activate "$main"
-e2e_key alt+x
-e2e_wait_exit 10 "\"Exit Kinetra\" (alt+x)"
+e2e_exit_kinetra "$main"
 e2e_expect_no_temp_files
 
 # Where the files went: the settings in the configuration directory, the log in the data directory.

@@ -115,7 +115,7 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         cursor.restore();
         PromptChoice = StartChoice::Wait;
 
-        const int16_t choice = StartupMode ? StartChoice::Wait : forms.showStartForm();
+        const int16_t choice = StartupMode ? int16_t(StartChoice::Wait) : forms.showStartForm();
         if (choice == StartChoice::BeginNow) {
             NextTimerArmed = true;
             if (!forms.beginNow())

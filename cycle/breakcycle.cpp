@@ -3,14 +3,20 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
+#include "shell/settings.h"
+
+#include <QTimeZone>
 
 BreakCycle::BreakCycle(ICycleView &view, IStretchView &stretchView, const Services &services, QObject *parent)
     : QObject(parent), schedule(new BreakSchedule(*this, services, this)),
-      session(new BreakSession(*this, stretchView, services, this)), m_view(view), m_stretchView(stretchView)
+      session(new BreakSession(*this, stretchView, services, this)), m_view(view), m_services(services),
+      m_stretchView(stretchView)
 {
     schedule->tmrPop->setInterval(DebugMode ? 4000 : 10000);
     connect(schedule, &BreakSchedule::stateChanged, this, &BreakCycle::stateChanged);
     connect(session, &BreakSession::stretchChanged, this, &BreakCycle::stateChanged);
+    connect(schedule, &BreakSchedule::ticked, this, &BreakCycle::progressed);
+    connect(session, &BreakSession::paceChanged, this, &BreakCycle::progressed);
 }
 
 BreakCycle::State BreakCycle::state() const
@@ -21,7 +27,85 @@ BreakCycle::State BreakCycle::state() const
         return State::Prompt;
     if (!waitingMinimised())
         return State::Break;
+    if (schedule->paused())
+        return State::Paused;
     return schedule->minutesToBreak() <= 0 ? State::Off : State::Waiting;
+}
+
+QString BreakCycle::StretchNowChecked()
+{
+    if (m_unloaded)
+        return QStringLiteral("Kinetra is ending.");
+    if (schedule->promptOpen())
+        return QStringLiteral("The break prompt is open: answer it to begin the break.");
+    if (!waitingMinimised())
+        return QStringLiteral("A break is already running.");
+    if (AnyCycleFormLoaded())
+        return QStringLiteral("A window of Kinetra is open: close it first.");
+    StretchNow();
+    return {};
+}
+
+QString BreakCycle::commandBlocked() const
+{
+    if (m_unloaded)
+        return QStringLiteral("Kinetra is ending.");
+    if (schedule->promptOpen())
+        return QStringLiteral("The break prompt is open: answer it first.");
+    return {};
+}
+
+QString BreakCycle::PauseFor(qint64 seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral("A pause cannot last less than no time.");
+    return PauseUntil(seconds == 0 ? QDateTime() : m_services.clock->now().addSecs(seconds));
+}
+
+QString BreakCycle::PauseUntilTomorrow()
+{
+    const QDateTime now = m_services.clock->now();
+    return PauseUntil(QDateTime(now.date().addDays(1), QTime(0, 0), now.timeZone()));
+}
+
+QString BreakCycle::PauseUntil(const QDateTime &until)
+{
+    if (QString why = commandBlocked(); !why.isEmpty())
+        return why;
+    if (schedule->paused()) {
+        const QDateTime current = schedule->pausedUntil();
+        if (!current.isValid())
+            return QStringLiteral("Breaks are already paused until you resume them.");
+        if (until.isValid() && until < current)
+            return QStringLiteral("Breaks are already paused for longer, until %1.")
+                .arg(current.toTimeZone(m_services.clock->now().timeZone()).toString(Qt::ISODate));
+    }
+    schedule->Pause(until);
+    return {};
+}
+
+QString BreakCycle::ResumeBreaks()
+{
+    if (QString why = commandBlocked(); !why.isEmpty())
+        return why;
+    if (!schedule->paused())
+        return QStringLiteral("Breaks are not paused.");
+    schedule->Resume();
+    return {};
+}
+
+QString BreakCycle::SkipNextBreak()
+{
+    if (QString why = commandBlocked(); !why.isEmpty())
+        return why;
+    if (schedule->paused())
+        return QStringLiteral("Breaks are paused: there is no next break to skip.");
+    if (!waitingMinimised())
+        return QStringLiteral("A break is running: the next wait begins when it ends.");
+    if (gSettings.Interval <= 0)
+        return QStringLiteral("There are no breaks: the interval is 0.");
+    schedule->SkipNextBreak();
+    return {};
 }
 
 void BreakCycle::WindowStateChanged(int windowState)

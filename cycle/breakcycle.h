@@ -52,6 +52,7 @@ public:
         Prompt,  // the break prompt is open
         Break,   // the window is shown: a session plays
         Off,     // minimised with no breaks to come (Interval 0), or the window has unloaded
+        Paused,  // minimised, and no prompt comes until the pause ends
     };
 
     BreakCycle(ICycleView &view, IStretchView &stretchView, const Services &services,
@@ -74,6 +75,19 @@ public:
 
     // Begins a break now, as restoring the window does.
     void StretchNow();
+
+    // The commands of the tray, the command line and D-Bus. Each answers why it cannot
+    // act now, or an empty text when it did.
+    QString StretchNowChecked();
+    // For seconds (0: until resumed). A pause may be made longer, not shorter.
+    QString PauseFor(qint64 seconds);
+    // Until the start of the next local day.
+    QString PauseUntilTomorrow();
+    QString ResumeBreaks();
+    QString SkipNextBreak();
+    bool paused() const { return schedule->paused(); }
+    // In UTC; invalid when the pause lasts until resumed, or there is none.
+    QDateTime pausedUntil() const { return schedule->pausedUntil(); }
     // The first exercise of a break begun at start-up; false when none could be loaded.
     bool StartSession() { return session->StartSession(); }
     // The program starts waiting minimised.
@@ -94,9 +108,12 @@ public:
     BreakSession *const session;
 
 signals:
-    // The window was minimised or restored, the prompt raised or answered, or the
-    // exercise on show changed.
+    // The window was minimised or restored, the prompt raised or answered, a pause began
+    // or ended, or the exercise on show changed.
     void stateChanged();
+    // The time to the break (at the schedule's ticks) or the exercise's time left (at
+    // most once a second) moved on.
+    void progressed();
 
 private:
     // IScheduleHost
@@ -117,7 +134,12 @@ private:
     bool nextButtonEnabled() const override { return m_view.nextButtonEnabled(); }
     void showFinishedNotice() override { m_view.showFinishedNotice(); }
 
+    // Why a pause, resume or skip cannot be done now; empty when it can.
+    QString commandBlocked() const;
+    QString PauseUntil(const QDateTime &until);
+
     ICycleView &m_view;
+    const Services m_services;
     IStretchView &m_stretchView;
     bool m_unloaded = false;
 };

@@ -179,6 +179,12 @@ void BreakSchedule::Resize(int windowState)
 
 void BreakSchedule::Tick()
 {
+    TickOnce();
+    emit ticked();
+}
+
+void BreakSchedule::TickOnce()
+{
     if (DoneLoaded)
         return;
     m_host.stopPacing();
@@ -195,6 +201,8 @@ void BreakSchedule::Tick()
     }
     if (BaseTaken && MinutesToBreak > 0) {
         const QDateTime now = m_services.clock->now();
+        if (PausedAt(now))
+            return;
         // A clock set back before the base would hold every break until it caught up
         // again; the wait starts anew from the corrected time instead.
         if (now.toSecsSinceEpoch() < BaseTime)
@@ -205,6 +213,87 @@ void BreakSchedule::Tick()
         if ((due || DebugMode) && !HoldPrompt(now))
             RaisePrompt();
     }
+}
+
+bool BreakSchedule::PausedAt(const QDateTime &now)
+{
+    if (!m_paused)
+        return false;
+    const qint64 t = now.toSecsSinceEpoch();
+    const qint64 monotonic = m_services.clock->monotonicMs();
+    // The wall clock moved on less than the time that passed: it was set back. What is
+    // left of the pause moves back with it, so that the pause lasts no longer than meant.
+    // A wall clock ahead of the monotonic one is a suspend, which counts.
+    const qint64 lagSeconds =
+        ((monotonic - m_pauseSeenMonotonic) - (now.toMSecsSinceEpoch() - m_pauseSeenAtMs)) / 1000;
+    if (lagSeconds > 0) {
+        m_pauseSince -= lagSeconds;
+        if (m_pauseUntil != 0)
+            m_pauseUntil -= lagSeconds;
+        emit pauseChanged();
+    }
+    m_pauseSeenAtMs = now.toMSecsSinceEpoch();
+    m_pauseSeenMonotonic = monotonic;
+    if (m_pauseUntil == 0 || t < m_pauseUntil)
+        return true;
+    Trace(QStringLiteral("tmrpop: the pause is over, a new wait"));
+    EndPause(now);
+    return false;
+}
+
+void BreakSchedule::EndPause(const QDateTime &now)
+{
+    m_paused = false;
+    m_pauseSince = m_pauseUntil = 0;
+    TakeTimeBase(now);
+    MinutesToBreak = gSettings.Interval;
+    emit pauseChanged();
+    emit stateChanged();
+}
+
+void BreakSchedule::Pause(const QDateTime &until)
+{
+    const QDateTime reading = m_services.clock->now();
+    const qint64 now = reading.toSecsSinceEpoch();
+    if (!m_paused)
+        m_pauseSince = now;
+    m_pauseSeenAtMs = reading.toMSecsSinceEpoch();
+    m_pauseSeenMonotonic = m_services.clock->monotonicMs();
+    m_paused = true;
+    m_pauseUntil = until.isValid() ? qMax(until.toSecsSinceEpoch(), now + 1) : 0;
+    EndHold();
+    Trace(QStringLiteral("pause: breaks paused for seconds (0 until resumed)"),
+          m_pauseUntil == 0 ? 0 : m_pauseUntil - now);
+    emit pauseChanged();
+    emit stateChanged();
+}
+
+void BreakSchedule::Resume()
+{
+    if (!m_paused)
+        return;
+    Trace(QStringLiteral("pause: resumed, a new wait"));
+    EndPause(m_services.clock->now());
+}
+
+void BreakSchedule::SkipNextBreak()
+{
+    Trace(QStringLiteral("skip: a new wait"));
+    TakeTimeBase();
+    MinutesToBreak = gSettings.Interval;
+    emit stateChanged();
+}
+
+QDateTime BreakSchedule::pausedUntil() const
+{
+    if (!m_paused || m_pauseUntil == 0)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(m_pauseUntil, Qt::UTC);
+}
+
+QDateTime BreakSchedule::pausedSince() const
+{
+    return m_paused ? QDateTime::fromSecsSinceEpoch(m_pauseSince, Qt::UTC) : QDateTime();
 }
 
 bool BreakSchedule::HoldPrompt(const QDateTime &now)
@@ -371,7 +460,7 @@ void BreakSchedule::PromptHold::release()
 
 QDateTime BreakSchedule::nextBreakDue() const
 {
-    if (!tmrPop->isEnabled() || !BaseTaken || MinutesToBreak <= 0)
+    if (m_paused || !tmrPop->isEnabled() || !BaseTaken || MinutesToBreak <= 0)
         return {};
     return QDateTime::fromSecsSinceEpoch(BaseTime + qint64(MinutesToBreak) * 60, Qt::UTC);
 }

@@ -77,6 +77,20 @@ public:
     [[nodiscard]] PromptHold Hold();
     bool held() const { return m_holds > 0; }
 
+    // No prompt comes until `until` (wall-clock, any zone), or until Resume() when it is
+    // invalid; a prompt that falls due meanwhile is not shown later. The end of a pause
+    // takes a new wait of Interval minutes. A pause is measured on the wall clock, so a
+    // suspend counts; a clock set back before its start moves it back with the clock.
+    void Pause(const QDateTime &until);
+    void Resume();
+    // A new wait of Interval minutes from now.
+    void SkipNextBreak();
+    bool paused() const { return m_paused; }
+    // When the pause ends, in UTC; invalid when it lasts until resumed or there is none.
+    QDateTime pausedUntil() const;
+    // When the pause began, in UTC; invalid when there is none.
+    QDateTime pausedSince() const;
+
     int16_t minutesToBreak() const { return MinutesToBreak; }
     int16_t lastWindowState() const { return LastWindowState; }
     int savedPopInterval() const { return SavedPopInterval; }
@@ -103,6 +117,10 @@ signals:
     void waitReasonChanged(const QString &reason);
     // countedAway() changed; stateChanged() comes with it.
     void countedAwayChanged(bool countedAway);
+    // A pause began, changed or ended; stateChanged() comes with it.
+    void pauseChanged();
+    // A tick has run: the time to the break has moved on.
+    void ticked();
 
 public:
     TimerControl *const tmrPop;
@@ -110,7 +128,11 @@ public:
 private:
     // tmrPop runs again, unless a hold keeps it off or the window has unloaded.
     void RunPop();
+    void TickOnce();
     void RaisePrompt();
+    // True while a pause lasts; a pause whose time is up ends here with a new wait.
+    bool PausedAt(const QDateTime &now);
+    void EndPause(const QDateTime &now);
     // Between "due" and the prompt: true while do-not-disturb or the user's typing holds it back.
     bool HoldPrompt(const QDateTime &now);
     void EndHold();
@@ -134,6 +156,12 @@ private:
     int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
     bool m_promptOpen = false;
     bool m_stopped = false;
+    bool m_paused = false;
+    qint64 m_pauseSince = 0; // UTC seconds since the epoch
+    qint64 m_pauseUntil = 0; // UTC seconds since the epoch; 0 until resumed
+    // Both clocks when the pause was last looked at, in ms.
+    qint64 m_pauseSeenAtMs = 0;
+    qint64 m_pauseSeenMonotonic = 0;
     int m_holds = 0;
     bool m_holding = false;
     qint64 m_dueSince = 0;      // ms since the epoch, when the held prompt came due

@@ -3,6 +3,7 @@
 #include "content/animation.h"
 #include "content/catalogue.h"
 #include "cycle/breakcycle.h"
+#include "cyclewindow.h"
 #include "exercisefixture.h"
 #include "fakes.h"
 #include "shell/globals.h"
@@ -17,105 +18,6 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-
-namespace {
-class FakeView final : public IStretchView
-{
-public:
-    bool playing = false;
-    QString file;
-    QString title;
-    void setPlaying(bool p) override { playing = p; }
-    void setAnimationFile(const QString &path) override { file = path; }
-    void setPlaybackParameter(int) override {}
-    void setTitle(const QString &t) override { title = t; }
-    void setInfo(const QString &) override {}
-    void takeFocus() override {}
-};
-
-// What a main window does, and nothing it decides: the real break cycle joins the
-// session and the schedule. Each wait for events first runs what the test put in
-// duringWait (once), then lets one fifth of the animation's loop pass, so that every
-// wait ends.
-class FakeWindow final : public ICycleView
-{
-public:
-    BreakCycle *cycle = nullptr;
-    int progress = 5;
-    std::function<void()> duringWait;
-    int waits = 0;
-    QList<int16_t> loadedDuringWaits;
-    int notices = 0;
-    int progressAtNotice = -1;
-    int state = 0; // 0 normal, 1 minimised
-    bool stepButtons = true;
-    int16_t answer = 7;                 // what the prompt answers
-    std::function<void()> duringPrompt; // what happens while the prompt is open (once)
-    int promptsToFront = 0;
-    // A window manager that reports a minimise only later, from the event loop.
-    bool lateMinimise = false;
-    bool minimisePending = false;
-    int options = 0;
-    int helps = 0;
-    int closes = 0;
-
-    // The window manager changed the state.
-    void setState(int s)
-    {
-        state = s;
-        cycle->WindowStateChanged(s);
-    }
-    // The late report of a minimise arrives.
-    void reportMinimise()
-    {
-        QVERIFY(std::exchange(minimisePending, false));
-        setState(1);
-    }
-
-    int playProgress() const override { return progress; }
-    void waitForEvents() override
-    {
-        ++waits;
-        loadedDuringWaits << LoadedStretch;
-        if (duringWait)
-            std::exchange(duringWait, nullptr)();
-        ++progress;
-    }
-    void setStepButtonsEnabled(bool enabled) override { stepButtons = enabled; }
-    bool nextButtonEnabled() const override { return stepButtons; }
-    void showFinishedNotice() override
-    {
-        ++notices;
-        progressAtNotice = progress;
-    }
-    void minimise() override
-    {
-        if (lateMinimise)
-            minimisePending = true;
-        else
-            setState(1);
-    }
-    void showMinimised() override { setState(1); }
-    void showPrompt() override
-    {
-        if (duringPrompt)
-            std::exchange(duringPrompt, nullptr)();
-        PromptChoice = answer;
-    }
-    void promptToFront() override { ++promptsToFront; }
-    void showNormalAndActivate() override { setState(0); }
-    WindowHandle handle() const override { return 0x500; }
-    std::function<void()> duringOptions;
-    void showOptions() override
-    {
-        ++options;
-        if (duringOptions)
-            std::exchange(duringOptions, nullptr)();
-    }
-    void showHelp() override { ++helps; }
-    void closeWindow() override { ++closes; }
-};
-} // namespace
 
 class TestSession : public QObject
 {

@@ -3,6 +3,7 @@
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
+#include "shell/routines.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -20,7 +21,7 @@ int16_t LogDayField(qint64 day)
     return static_cast<int16_t>(static_cast<uint16_t>(day & 0xffff));
 }
 
-void LogAnswer(const IClock &clock, int16_t code)
+QString LogAnswer(const IClock &clock, int16_t code)
 {
     const QDateTime now = clock.now();
     char seconds[4];
@@ -32,11 +33,30 @@ void LogAnswer(const IClock &clock, int16_t code)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw KinetraError(
             QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
-    const qint64 oldSize = file.size();
+    // A torn last record (a crash mid-write, a copy cut short) would put every later
+    // record off by its length, where no reader finds it: its bytes are dropped first.
+    QString notice;
+    const qint64 size = file.size();
+    const qint64 whole = size - size % LogRecordLength;
+    if (whole != size) {
+        if (!file.resize(whole))
+            throw KinetraError(
+                QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
+        notice = QStringLiteral("The last record of the answer log %1 was cut short: its %2 of %3 bytes "
+                                "were dropped so that the answers after it can be read.")
+                     .arg(path)
+                     .arg(size - whole)
+                     .arg(LogRecordLength);
+        Trace(notice);
+    }
     // One write of the whole record; a short one is undone so no partial record stays.
     if (file.write(record) != record.size()) {
         const QString reason = file.errorString();
-        file.resize(oldSize);
-        throw KinetraError(QStringLiteral("Cannot write to the answer log %1: %2").arg(path, reason));
+        file.resize(whole);
+        QString text = QStringLiteral("Cannot write to the answer log %1: %2").arg(path, reason);
+        if (!notice.isEmpty())
+            text += u'\n' + notice;
+        throw KinetraError(text);
     }
+    return notice;
 }

@@ -21,5 +21,8 @@ QString AnswerLogPath();
 // The day field holds the day number modulo 65536: read as signed it is the day
 // number up to 16 September 2069 (32767), as every earlier record has it; from
 // 17 September 2069 on it reads as unsigned (32768 up to 65535 on 5 June 2159).
-// A failed write leaves the file as it was and throws KinetraError naming the file.
-void LogAnswer(const IClock &clock, int16_t code);
+// A log that does not end on a whole record first loses the bytes of its torn last
+// record, so that the new one is read where it belongs; the text returned then says
+// so, for the caller to show once (it is empty otherwise). A failed write leaves no
+// part of the new record and throws KinetraError naming the file.
+QString LogAnswer(const IClock &clock, int16_t code);

@@ -1,4 +1,6 @@
+#include "answerrecord.h"
 #include "content/answerlog.h"
+#include "content/answerstats.h"
 #include "content/programstate.h"
 #include "diskfull.h"
 #include "fakes.h"
@@ -190,21 +192,82 @@ private slots:
         QCOMPARE(int32At(log, 2), 86399);
     }
 
-    void appendsAfterTheLastByte()
+    void appendsAfterTheLastRecord()
     {
         const QString path = m_write + QStringLiteral("/KINETRA.STT");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("abc");
-        }
-        LogAnswer(m_clock, 3);
-        LogAnswer(m_clock, 3); // the same second twice: two equal records
+        const QByteArray earlier = AnswerLogRecord(Date2Num(QDate(2026, 3, 1)), 9 * 3600, 1);
+        writeFile(path, earlier);
+        QCOMPARE(LogAnswer(m_clock, 3), QString());
+        QCOMPARE(LogAnswer(m_clock, 3), QString()); // the same second twice: two equal records
         const QByteArray log = readFile(path);
-        QCOMPARE(log.size(), 3 + 16);
-        QCOMPARE(log.left(3), QByteArray("abc"));
-        QCOMPARE(log.mid(3, 8), log.mid(11, 8));
-        QCOMPARE(int16At(log, 3 + 6), int16_t(3));
+        QCOMPARE(log.size(), 8 + 16);
+        QCOMPARE(log.left(8), earlier);
+        QCOMPARE(log.mid(8, 8), log.mid(16, 8));
+        QCOMPARE(int16At(log, 8 + 6), int16_t(3));
+    }
+
+    // A crash mid-write or a copy cut short leaves the first bytes of a record at the end.
+    void aTornLastRecordIsDroppedBeforeTheNextAnswer_data()
+    {
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("torn");
+        for (int torn = 1; torn < LogRecordLength; ++torn)
+            QTest::addRow("a record torn after %d of its 8 bytes, after three whole ones", torn) << 3 << torn;
+        QTest::newRow("a record torn after 3 bytes and nothing before it") << 0 << 3;
+        QTest::newRow("a record torn after 7 bytes, after a thousand whole ones") << 1000 << 7;
+    }
+
+    void aTornLastRecordIsDroppedBeforeTheNextAnswer()
+    {
+        QFETCH(int, earlier);
+        QFETCH(int, torn);
+        const QString path = m_write + QStringLiteral("/KINETRA.STT");
+        const qint64 yesterday = Date2Num(QDate(2026, 3, 1));
+        QByteArray before;
+        for (int i = 0; i < earlier; ++i)
+            before += AnswerLogRecord(yesterday, (i * 61) % 86400, int16_t(i % 2 ? 6 : 1));
+        writeFile(path, before + AnswerLogRecord(yesterday, 80000, 4).left(torn));
+
+        const int answers = 200;
+        const int16_t codes[] = {1, 3, 4, 6, 7};
+        QStringList notices;
+        for (int i = 0; i < answers; ++i) {
+            m_clock.advanceSeconds(7);
+            const QString notice = LogAnswer(m_clock, codes[i % 5]);
+            if (!notice.isEmpty())
+                notices << notice;
+        }
+
+        // Said once, naming the file and the bytes dropped.
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(path), qPrintable(notices[0]));
+        QVERIFY2(notices[0].contains(QStringLiteral("its %1 of 8 bytes").arg(torn)), qPrintable(notices[0]));
+
+        const QByteArray log = readFile(path);
+        QCOMPARE(log.size(), qint64(earlier + answers) * LogRecordLength);
+        QCOMPARE(log.left(before.size()), before);
+        // Nothing beside the log that a reader might take for one.
+        QCOMPARE(QDir(m_write).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("KINETRA.STT")});
+
+        const AnswerLogData data = AnswerLogData::load(path, Today(m_clock.now()));
+        QCOMPARE(data.state(), AnswerLogData::State::Read);
+        QCOMPARE(data.recordCount(), qint64(earlier + answers));
+        QCOMPARE(data.skippedBytes(), qint64(0));
+        AnswerRecord r;
+        for (int i = 0; i < earlier; ++i) {
+            QVERIFY2(data.record(i, r), qPrintable(QString::number(i)));
+            QCOMPARE(r.day, yesterday);
+            QCOMPARE(r.seconds, (i * 61) % 86400);
+        }
+        QDateTime when = QDateTime(QDate(2026, 3, 2), QTime(13, 45, 10));
+        for (int i = 0; i < answers; ++i) {
+            when = when.addSecs(7);
+            QVERIFY2(data.record(earlier + i, r), qPrintable(QString::number(i)));
+            QCOMPARE(r.day, Date2Num(QDate(2026, 3, 2)));
+            QCOMPARE(r.seconds, when.time().msecsSinceStartOfDay() / 1000);
+            QCOMPARE(r.code, codes[i % 5]);
+        }
     }
 
     void writesWhereTheWriteDirectoryIs_data()
@@ -249,11 +312,22 @@ private slots:
         }
     }
 
+    void aShortWriteLeavesNoPartialRecord_data()
+    {
+        QTest::addColumn<int>("torn");
+        QTest::newRow("after a whole record") << 0;
+        QTest::newRow("after a whole record and 3 torn bytes, which are said and gone") << 3;
+    }
+
     void aShortWriteLeavesNoPartialRecord()
     {
+        QFETCH(int, torn);
         LogAnswer(m_clock, 1);
         const QString path = m_write + QStringLiteral("/KINETRA.STT");
         QCOMPARE(QFileInfo(path).size(), 8);
+        const QByteArray first = readFile(path);
+        if (torn > 0)
+            writeFile(path, first + first.left(torn));
 
         QString message;
         {
@@ -268,8 +342,9 @@ private slots:
         }
 
         QVERIFY2(message.contains(QStringLiteral("KINETRA.STT")), qPrintable(message));
-        QCOMPARE(QFileInfo(path).size(), 8);
-        LogAnswer(m_clock, 6);
+        QCOMPARE(message.contains(QStringLiteral("its %1 of 8 bytes").arg(torn)), torn > 0);
+        QCOMPARE(readFile(path), first);
+        QCOMPARE(LogAnswer(m_clock, 6), QString());
         const QByteArray log = readFile(path);
         QCOMPARE(log.size(), 16);
         QCOMPARE(int16At(log, 14), int16_t(6));

@@ -3,66 +3,91 @@
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
+#include "shell/numbers.h"
+#include "shell/routines.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QString Desktop = QStringLiteral("Desktop");
-
-// Yes and No as the [Setup] flags write them; anything else is not a choice of the user's.
-bool readBool(const IniFile &ini, const QString &key, bool defaultValue)
-{
-    const auto v = ini.value(Desktop, key);
-    if (!v)
-        return defaultValue;
-    const QString head = v->trimmed().left(3).toUpper();
-    if (head == u"YES")
-        return true;
-    if (head == u"NO")
-        return false;
-    return defaultValue;
-}
-
-int16_t readMinutes(const IniFile &ini, const QString &key, int16_t defaultValue)
-{
-    const auto v = ini.value(Desktop, key);
-    if (!v)
-        return defaultValue;
-    static const QRegularExpression number(QStringLiteral("^\\s*\\+?(\\d{1,4})"));
-    const auto match = number.match(*v);
-    if (!match.hasMatch())
-        return defaultValue;
-    const int minutes = match.captured(1).toInt();
-    return minutes >= 1 && minutes <= DesktopMinutesLimit ? int16_t(minutes) : defaultValue;
-}
 
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-DesktopSettings readFrom(const IniFile &ini)
+// A hand-edited value the program cannot take as written is not used silently:
+// diagnostic mode says so when the settings are loaded.
+void traceNotUsed(bool trace, const QString &key, const QString &value, const QString &why,
+                  const QString &used)
+{
+    if (trace)
+        Trace(QStringLiteral("[Desktop] %1=%2 %3, %4 used").arg(key, value, why, used));
+}
+
+// The whole word: Yes or No in any case, or true/false and 1/0 as people write them.
+bool readBool(const IniFile &ini, const QString &key, bool defaultValue, bool trace)
+{
+    const auto v = ini.value(Desktop, key);
+    if (!v)
+        return defaultValue;
+    const QString word = v->trimmed();
+    const auto is = [&word](std::initializer_list<const char16_t *> words) {
+        return std::any_of(words.begin(), words.end(), [&word](const char16_t *w) {
+            return word.compare(QStringView(w), Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (is({u"Yes", u"true", u"1"}))
+        return true;
+    if (is({u"No", u"false", u"0"}))
+        return false;
+    traceNotUsed(trace, key, *v, QStringLiteral("is not understood"), yesNo(defaultValue));
+    return defaultValue;
+}
+
+// The whole leading number, brought within what the preferences allow.
+int16_t readMinutes(const IniFile &ini, const QString &key, int16_t defaultValue, bool trace)
+{
+    const auto v = ini.value(Desktop, key);
+    if (!v)
+        return defaultValue;
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d"));
+    if (!number.match(*v).hasMatch()) {
+        traceNotUsed(trace, key, *v, QStringLiteral("is not understood"), QString::number(defaultValue));
+        return defaultValue;
+    }
+    const int16_t read = IniInt16(*v);
+    const int16_t minutes = std::clamp<int16_t>(read, 1, DesktopMinutesLimit);
+    if (minutes != read)
+        traceNotUsed(trace, key, *v, QStringLiteral("is outside 1 to %1").arg(DesktopMinutesLimit),
+                     QString::number(minutes));
+    return minutes;
+}
+
+DesktopSettings readFrom(const IniFile &ini, bool trace)
 {
     const DesktopSettings d;
     DesktopSettings s;
-    s.NaturalBreaks = readBool(ini, QStringLiteral("NaturalBreaks"), d.NaturalBreaks);
-    s.NaturalBreakMinutes = readMinutes(ini, QStringLiteral("NaturalBreakMinutes"), d.NaturalBreakMinutes);
-    s.DoNotDisturb = readBool(ini, QStringLiteral("DoNotDisturb"), d.DoNotDisturb);
+    s.NaturalBreaks = readBool(ini, QStringLiteral("NaturalBreaks"), d.NaturalBreaks, trace);
+    s.NaturalBreakMinutes =
+        readMinutes(ini, QStringLiteral("NaturalBreakMinutes"), d.NaturalBreakMinutes, trace);
+    s.DoNotDisturb = readBool(ini, QStringLiteral("DoNotDisturb"), d.DoNotDisturb, trace);
     s.DoNotDisturbMaxMinutes =
-        readMinutes(ini, QStringLiteral("DoNotDisturbMaxMinutes"), d.DoNotDisturbMaxMinutes);
-    s.NoPromptAtWake = readBool(ini, QStringLiteral("NoPromptAtWake"), d.NoPromptAtWake);
+        readMinutes(ini, QStringLiteral("DoNotDisturbMaxMinutes"), d.DoNotDisturbMaxMinutes, trace);
+    s.NoPromptAtWake = readBool(ini, QStringLiteral("NoPromptAtWake"), d.NoPromptAtWake, trace);
     return s;
 }
 } // namespace
 
 DesktopSettings ReadDesktopSettings(const QString &path)
 {
-    return readFrom(IniFile::load(path));
+    return readFrom(IniFile::load(path), false);
 }
 
 void LoadDesktopSettings()
 {
-    gDesktop = ReadDesktopSettings(IniPath);
+    gDesktop = readFrom(IniFile::load(IniPath), true);
 }
 
 void SaveDesktopSettings(const DesktopSettings &settings)
@@ -72,7 +97,7 @@ void SaveDesktopSettings(const DesktopSettings &settings)
     // Never replace a file whose other contents could not be read.
     if (!readable)
         throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
-    const DesktopSettings now = readFrom(ini);
+    const DesktopSettings now = readFrom(ini, false);
     bool changed = false;
     const auto put = [&](bool differs, const QString &key, const QString &value) {
         if (differs) {

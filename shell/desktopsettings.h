@@ -20,8 +20,10 @@ inline DesktopSettings gDesktop;
 
 inline constexpr int16_t DesktopMinutesLimit = 999;
 
-// Reads [Desktop] of the INI file at IniPath into gDesktop; a missing or unreadable
-// value keeps its default.
+// Reads [Desktop] of the INI file at IniPath into gDesktop. A flag is the whole word
+// Yes/No, true/false or 1/0 in any case; minutes are the leading number, brought within
+// 1 … DesktopMinutesLimit. Anything else keeps its default. In diagnostic mode a value
+// not understood or brought within is traced.
 void LoadDesktopSettings();
 // Writes the keys of [Desktop] whose value differs from what the file gives now,
 // and nothing at all when none does; every other line stays as it was. Sets gDesktop.

@@ -6,6 +6,8 @@
 #include <QFile>
 
 namespace {
+constexpr QByteArrayView ByteOrderMark("\xef\xbb\xbf");
+
 // The file is kept byte for byte: one character per byte.
 QString header(const QString &line)
 {
@@ -37,7 +39,14 @@ IniFile::IniFile(const QByteArray &contents)
 {
     if (contents.isEmpty())
         return;
-    m_lines = QString::fromLatin1(contents).split(u'\n');
+    // An editor's UTF-8 byte order mark would make the first line no header; it is
+    // read as nothing and written back as it was. Alone it stays the file's one line.
+    QByteArrayView body(contents);
+    if (contents.size() > ByteOrderMark.size() && contents.startsWith(ByteOrderMark)) {
+        m_byteOrderMark = true;
+        body = body.sliced(ByteOrderMark.size());
+    }
+    m_lines = QString::fromLatin1(body).split(u'\n');
     m_finalNewline = contents.endsWith('\n');
     if (m_finalNewline)
         m_lines.removeLast();
@@ -121,7 +130,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
 
 QByteArray IniFile::contents() const
 {
-    QByteArray out = m_lines.join(u'\n').toLatin1();
+    QByteArray out = m_byteOrderMark ? ByteOrderMark.toByteArray() : QByteArray();
+    out += m_lines.join(u'\n').toLatin1();
     if (!m_lines.isEmpty() && m_finalNewline)
         out += '\n';
     return out;

@@ -1,6 +1,7 @@
 // A plain INI file read and written the way the Windows profile functions do it:
 // section and key names match without regard to case, the first of duplicate
 // keys wins, and writing a key leaves every other line of the file as it was.
+// A leading UTF-8 byte order mark is read as nothing and kept.
 #pragma once
 
 #include <QString>
@@ -33,4 +34,5 @@ private:
 
     QStringList m_lines;
     bool m_finalNewline = true;
+    bool m_byteOrderMark = false;
 };

@@ -1,4 +1,5 @@
-// The [Desktop] section: defaults for what is missing or unreadable, and a save
+// The [Desktop] section: defaults for what is missing or not understood, minutes
+// brought within the range the preferences allow, traced in diagnostic mode; and a save
 // that writes only what changed and leaves [Setup] byte for byte.
 #include "content/programstate.h"
 #include "diskfull.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -18,6 +20,20 @@ Q_DECLARE_METATYPE(DesktopSettings)
 namespace {
 const QByteArray SetupSection = "[Setup]\r\nInterval=45\r\nNumStretches=4\r\nCurrentStretch=7\r\n"
                                 "Sound=No\r\nWarning=No\r\nWarningSound=Yes\r\n";
+
+// The key each diagnostic trace of the settings names, in the order traced.
+QStringList tracedKeys;
+QStringList traces;
+
+void captureTrace(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    static const QRegularExpression desktopKey(QStringLiteral("^\\[Desktop\\] (\\w+)="));
+    if (qstrcmp(context.category, "kinetra.trace") != 0)
+        return;
+    traces << message;
+    const auto match = desktopKey.match(message);
+    tracedKeys << (match.hasMatch() ? match.captured(1) : message);
+}
 
 DesktopSettings with(std::function<void(DesktopSettings &)> change)
 {
@@ -48,43 +64,154 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<DesktopSettings>("expected");
-        QTest::newRow("no file: the defaults") << QByteArray() << DesktopSettings();
-        QTest::newRow("no [Desktop] section: the defaults") << SetupSection << DesktopSettings();
+        // The keys whose value diagnostic mode says was not taken as written.
+        QTest::addColumn<QStringList>("traced");
+        QTest::newRow("no file: the defaults") << QByteArray() << DesktopSettings() << QStringList();
+        QTest::newRow("no [Desktop] section: the defaults")
+            << SetupSection << DesktopSettings() << QStringList();
         QTest::newRow("every key set")
             << QByteArray("[Desktop]\nNaturalBreaks=Yes\nNaturalBreakMinutes=12\nDoNotDisturb=No\n"
                           "DoNotDisturbMaxMinutes=90\nNoPromptAtWake=No\n")
-            << DesktopSettings{true, 12, false, 90, false};
+            << DesktopSettings{true, 12, false, 90, false} << QStringList();
         QTest::newRow("names and flags without regard to case")
             << QByteArray("[desktop]\nnaturalbreaks=yes\nnopromptatwake=NO\n")
             << with([](DesktopSettings &s) {
                    s.NaturalBreaks = true;
                    s.NoPromptAtWake = false;
-               });
+               })
+            << QStringList();
         QTest::newRow("a flag that is neither Yes nor No keeps its default")
-            << QByteArray("[Desktop]\nNaturalBreaks=1\nDoNotDisturb=maybe\nNoPromptAtWake=\n")
-            << DesktopSettings();
-        QTest::newRow("minutes with no number or zero keep their default")
-            << QByteArray("[Desktop]\nNaturalBreakMinutes=abc\nDoNotDisturbMaxMinutes=0\n")
-            << DesktopSettings();
-        QTest::newRow("negative minutes and minutes above 999 keep their default")
+            << QByteArray("[Desktop]\nNaturalBreaks=Yes please\nDoNotDisturb=maybe\nNoPromptAtWake=\n")
+            << DesktopSettings() << QStringList{"NaturalBreaks", "DoNotDisturb", "NoPromptAtWake"};
+        QTest::newRow("a word that only begins with Yes is not Yes")
+            << QByteArray("[Desktop]\nNaturalBreaks=Yesterday\n") << DesktopSettings()
+            << QStringList{"NaturalBreaks"};
+        QTest::newRow("No followed by a comment is not understood and keeps Yes")
+            << QByteArray("[Desktop]\nDoNotDisturb=No ;x\n") << DesktopSettings()
+            << QStringList{"DoNotDisturb"};
+        QTest::newRow("No followed by more words is not understood and keeps Yes")
+            << QByteArray("[Desktop]\nDoNotDisturb=No thanks\n") << DesktopSettings()
+            << QStringList{"DoNotDisturb"};
+        QTest::newRow("true and false in any case are Yes and No")
+            << QByteArray("[Desktop]\nNaturalBreaks=True\nDoNotDisturb=false\nNoPromptAtWake=FALSE\n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreaks = true;
+                   s.DoNotDisturb = false;
+                   s.NoPromptAtWake = false;
+               })
+            << QStringList();
+        QTest::newRow("1 and 0 are Yes and No")
+            << QByteArray("[Desktop]\nNaturalBreaks=1\nDoNotDisturb=0\nNoPromptAtWake= 0 \n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreaks = true;
+                   s.DoNotDisturb = false;
+                   s.NoPromptAtWake = false;
+               })
+            << QStringList();
+        QTest::newRow("other numbers are no flag")
+            << QByteArray("[Desktop]\nNaturalBreaks=2\nDoNotDisturb=00\n") << DesktopSettings()
+            << QStringList{"NaturalBreaks", "DoNotDisturb"};
+        QTest::newRow("minutes with no number keep their default")
+            << QByteArray("[Desktop]\nNaturalBreakMinutes=abc\nDoNotDisturbMaxMinutes=\n")
+            << DesktopSettings() << QStringList{"NaturalBreakMinutes", "DoNotDisturbMaxMinutes"};
+        QTest::newRow("zero minutes are one minute")
+            << QByteArray("[Desktop]\nNaturalBreakMinutes=0\nDoNotDisturbMaxMinutes=000\n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreakMinutes = 1;
+                   s.DoNotDisturbMaxMinutes = 1;
+               })
+            << QStringList{"NaturalBreakMinutes", "DoNotDisturbMaxMinutes"};
+        QTest::newRow("negative minutes are one minute and minutes above 999 are 999")
             << QByteArray("[Desktop]\nNaturalBreakMinutes=-3\nDoNotDisturbMaxMinutes=1000\n")
-            << DesktopSettings();
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreakMinutes = 1;
+                   s.DoNotDisturbMaxMinutes = DesktopMinutesLimit;
+               })
+            << QStringList{"NaturalBreakMinutes", "DoNotDisturbMaxMinutes"};
+        QTest::newRow("minutes with leading zeros are read whole")
+            << QByteArray("[Desktop]\nNaturalBreakMinutes=00010\nDoNotDisturbMaxMinutes=0000000090\n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreakMinutes = 10;
+                   s.DoNotDisturbMaxMinutes = 90;
+               })
+            << QStringList();
+        QTest::newRow("01000 minutes are a thousand, brought down to 999")
+            << QByteArray("[Desktop]\nNaturalBreakMinutes=01000\n")
+            << with([](DesktopSettings &s) { s.NaturalBreakMinutes = DesktopMinutesLimit; })
+            << QStringList{"NaturalBreakMinutes"};
+        QTest::newRow("five digits and a number too big for 64 bits are 999")
+            << QByteArray(
+                   "[Desktop]\nNaturalBreakMinutes=12345\nDoNotDisturbMaxMinutes=123456789012345678901234\n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreakMinutes = DesktopMinutesLimit;
+                   s.DoNotDisturbMaxMinutes = DesktopMinutesLimit;
+               })
+            << QStringList{"NaturalBreakMinutes", "DoNotDisturbMaxMinutes"};
         QTest::newRow("minutes: the leading number counts")
             << QByteArray("[Desktop]\nNaturalBreakMinutes= 7 minutes\n")
-            << with([](DesktopSettings &s) { s.NaturalBreakMinutes = 7; });
+            << with([](DesktopSettings &s) { s.NaturalBreakMinutes = 7; }) << QStringList();
+        QTest::newRow("a byte order mark before [Desktop] hides none of it")
+            << QByteArray("\xef\xbb\xbf[Desktop]\r\nNaturalBreaks=Yes\r\nNaturalBreakMinutes=20\r\n")
+            << with([](DesktopSettings &s) {
+                   s.NaturalBreaks = true;
+                   s.NaturalBreakMinutes = 20;
+               })
+            << QStringList();
         QTest::newRow("keys in [Setup] are not desktop settings")
-            << QByteArray("[Setup]\nNaturalBreaks=Yes\n") << DesktopSettings();
+            << QByteArray("[Setup]\nNaturalBreaks=Yes\n") << DesktopSettings() << QStringList();
     }
 
     void load()
     {
         QFETCH(QByteArray, file);
         QFETCH(DesktopSettings, expected);
+        QFETCH(QStringList, traced);
         if (!file.isNull())
             writeFile(IniPath, file);
-        gDesktop = with([](DesktopSettings &s) { s.NaturalBreakMinutes = 333; });
+        for (const bool debugMode : {false, true}) {
+            gDesktop = with([](DesktopSettings &s) { s.NaturalBreakMinutes = 333; });
+            DebugMode = debugMode;
+            tracedKeys.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
+            LoadDesktopSettings();
+            qInstallMessageHandler(previous);
+            DebugMode = false;
+            QCOMPARE(gDesktop, expected);
+            QCOMPARE(tracedKeys, debugMode ? traced : QStringList());
+            // What the program uses is what a plain read of the file gives.
+            QCOMPARE(ReadDesktopSettings(IniPath), expected);
+        }
+    }
+
+    void aTraceNamesTheValueAndWhatIsUsed_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("a flag not understood and its default")
+            << QByteArray("DoNotDisturb=No ;x")
+            << QStringLiteral("[Desktop] DoNotDisturb=No ;x is not understood, Yes used");
+        QTest::newRow("minutes not understood and their default")
+            << QByteArray("NaturalBreakMinutes=ten")
+            << QStringLiteral("[Desktop] NaturalBreakMinutes=ten is not understood, 5 used");
+        QTest::newRow("minutes brought down to the most the preferences allow")
+            << QByteArray("DoNotDisturbMaxMinutes=12345")
+            << QStringLiteral("[Desktop] DoNotDisturbMaxMinutes=12345 is outside 1 to 999, 999 used");
+    }
+
+    void aTraceNamesTheValueAndWhatIsUsed()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, trace);
+        writeFile(IniPath, SetupSection + "[Desktop]\r\n" + line + "\r\n");
+        DebugMode = true;
+        traces.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
         LoadDesktopSettings();
-        QCOMPARE(gDesktop, expected);
+        // A save reads the file again but has said it once already.
+        SaveDesktopSettings(gDesktop);
+        qInstallMessageHandler(previous);
+        DebugMode = false;
+        QCOMPARE(traces, QStringList{trace});
     }
 
     void save_data()

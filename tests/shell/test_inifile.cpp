@@ -70,6 +70,17 @@ void TestIniFile::value_data()
     QTest::newRow("bytes above 127 are kept one for one")
         << QByteArray("[Setup]\nName=K\xe4the \xc3\xa4\n") << "Setup"
         << "Name" << QVariant(QString::fromLatin1("K\xe4the \xc3\xa4"));
+    QTest::newRow("a byte order mark before the first header hides no section")
+        << QByteArray("\xef\xbb\xbf[Setup]\r\nSound=No\r\n") << "Setup"
+        << "Sound" << QVariant("No");
+    QTest::newRow("a byte order mark before the first key leaves it outside any section")
+        << QByteArray("\xef\xbb\xbfSound=No\n[Setup]\nInterval=5\n") << "Setup"
+        << "Sound" << QVariant();
+    QTest::newRow("a byte order mark further on is part of its line")
+        << QByteArray("[Other]\nA=1\n\xef\xbb\xbf[Setup]\nSound=No\n") << "Setup"
+        << "Sound" << QVariant();
+    QTest::newRow("a byte order mark alone is an empty file") << QByteArray("\xef\xbb\xbf") << "Setup"
+                                                              << "Sound" << QVariant();
 }
 
 void TestIniFile::value()
@@ -96,6 +107,8 @@ void TestIniFile::integer_data()
     QTest::newRow("an empty value is 0") << QByteArray("[Setup]\nInterval=\n") << 0;
     QTest::newRow("a negative number") << QByteArray("[Setup]\nInterval=-7\n") << -7;
     QTest::newRow("a missing key gives the default") << QByteArray("[Setup]\nSound=Yes\n") << 30;
+    QTest::newRow("a byte order mark changes no number of the first section")
+        << QByteArray("\xef\xbb\xbf[Setup]\nInterval=45abc\n") << 45;
 }
 
 void TestIniFile::integer()
@@ -117,6 +130,9 @@ void TestIniFile::unchangedContents_data()
     QTest::newRow("bytes that are no UTF-8") << QByteArray("[Setup]\nName=\xe4\xff\x80\n");
     QTest::newRow("a NUL byte") << QByteArray("[Setup]\nName=a\0b\n", 17);
     QTest::newRow("a single line end") << QByteArray("\n");
+    QTest::newRow("a byte order mark stays") << QByteArray("\xef\xbb\xbf[Setup]\r\nSound=No\r\n");
+    QTest::newRow("a byte order mark alone stays") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("a byte order mark and a line end stay") << QByteArray("\xef\xbb\xbf\n");
 }
 
 void TestIniFile::unchangedContents()
@@ -152,6 +168,11 @@ void TestIniFile::setValue_data()
         << QByteArray("[Setup]\r\nInterval=5\r\n") << QByteArray("[Setup]\r\nInterval=5\r\nSound=No\r\n");
     QTest::newRow("a file without a last line end stays without one")
         << QByteArray("[Setup]\nSound=Yes") << QByteArray("[Setup]\nSound=No");
+    QTest::newRow("a byte order mark stays in front and its section is written in place")
+        << QByteArray("\xef\xbb\xbf[Setup]\nSound=Yes\n") << QByteArray("\xef\xbb\xbf[Setup]\nSound=No\n");
+    QTest::newRow("a byte order mark stays in front of a file that gets the section")
+        << QByteArray("\xef\xbb\xbf[Other]\r\nA=1\r\n")
+        << QByteArray("\xef\xbb\xbf[Other]\r\nA=1\r\n\r\n[Setup]\r\nSound=No\r\n");
 }
 
 void TestIniFile::setValue()

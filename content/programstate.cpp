@@ -2,29 +2,11 @@
 
 #include "content/animation.h"
 #include "content/catalogue.h"
-#include "shell/desktopsettings.h"
-#include "shell/globals.h"
-#include "shell/settings.h"
+#include "shell/shellstate.h"
 
 void ResetProgramState()
 {
-    DebugMode = false;
-    StartupMode = false;
-    PromptChoice = 0;
-    HelpOpened = false;
-    BaseTaken = false;
-    BaseTime = 0;
-    NextTimerArmed = false;
-    PrevActiveWindow = 0;
-    StretchesShown = 0;
-    IniPath.clear();
-    ProgramDir.clear();
-    WriteDir.clear();
-    UserDataDir.clear();
-    ControlLoaded = DoneLoaded = OptionsLoaded = SplashLoaded = false;
-    gSettings = SettingsRecord();
-    gDesktop = DesktopSettings();
-    DataRecords.fill(QString());
+    ResetShellState();
     ClearStretches();
     LoadedStretch = 0;
     AniTempFile.clear();

@@ -67,4 +67,4 @@ inline QString WriteDir;
 // the place of the program directory's. Empty: none are looked for.
 inline QString UserDataDir;
 
-// ResetProgramState() (content/programstate.h) gives every one of these its first value.
+// ResetShellState() (shell/shellstate.h) gives every one of these its first value.

@@ -383,11 +383,13 @@ void BreakSchedule::RaisePrompt()
 
     // A log that cannot be written must not stop the breaks: act on the answer
     // first, then tell the user.
-    QString logFailure;
+    QString logNotice; // a torn last record dropped, or why the answer could not be logged
+    MessageIcon logIcon = MessageIcon::Information;
     try {
-        LogAnswer(*m_services.clock, PromptChoice);
+        logNotice = LogAnswer(*m_services.clock, PromptChoice);
     } catch (const std::exception &e) {
-        logFailure = QString::fromStdString(e.what());
+        logNotice = QString::fromStdString(e.what());
+        logIcon = MessageIcon::Exclamation;
     }
 
     // The window may have been restored while the prompt was open.
@@ -422,10 +424,9 @@ void BreakSchedule::RaisePrompt()
     emit stateChanged();
     // From the event loop, not inside the tick: tmrPop goes on ticking while the
     // message is open, so that the breaks do not wait for it.
-    if (!logFailure.isEmpty() && m_services.messages) {
+    if (!logNotice.isEmpty() && m_services.messages) {
         IMessages *messages = m_services.messages;
-        QTimer::singleShot(0, this,
-                           [messages, logFailure] { messages->show(logFailure, MessageIcon::Exclamation); });
+        QTimer::singleShot(0, this, [messages, logNotice, logIcon] { messages->show(logNotice, logIcon); });
     }
 }
 

@@ -485,6 +485,34 @@ private slots:
         QCOMPARE(int(bytes[30]), 0);
     }
 
+    // A log cut short mid-record is mended before the answer, and the user told once,
+    // from the event loop after the tick.
+    void aTornLogIsToldOnceAfterTheTick()
+    {
+        {
+            QFile f(AnswerLogPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write("\x10\x2b\x00", 3), qint64(3));
+        }
+        m_host->answers << 6 << 6;
+        minimiseAt(at(0, 10, 0, 0));
+        m_clock.advanceSeconds(3600);
+        m_schedule->Tick();
+        QVERIFY(m_messages.shown.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].icon, MessageIcon::Information);
+        QVERIFY2(m_messages.shown[0].text.contains(QStringLiteral("torn record")),
+                 qPrintable(m_messages.shown[0].text));
+        // Mended, the log needs no word at the next answer.
+        m_clock.advanceSeconds(3600);
+        m_schedule->tmrPop->setEnabled(true);
+        m_schedule->Tick();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(log().size(), 16);
+    }
+
     void theWarningSound_data()
     {
         QTest::addColumn<bool>("on");

@@ -107,42 +107,7 @@ bool TrayIcon::waiting() const
 
 QString TrayIcon::toolTipText() const
 {
-    // The prompt may be open over a window restored behind it.
-    if (ControlLoaded || m_cycle.state() == BreakCycle::State::Prompt)
-        return QStringLiteral("Kinetra: time to stretch");
-    if (!waiting()) {
-        const int number = m_cycle.session->stretchNumber();
-        if (number == 0)
-            return DoneLoaded ? QStringLiteral("Kinetra: Finished!") : APP_TITLE;
-        return QStringLiteral("Stretch %1 of %2: %3")
-            .arg(number)
-            .arg(std::max<int>(gSettings.NumStretches, 1))
-            .arg(m_cycle.session->stretchTitle());
-    }
-    if (m_cycle.schedule->minutesToBreak() <= 0)
-        return QStringLiteral("No breaks: the interval is 0");
-    if (const QString reason = m_cycle.schedule->waitReason(); !reason.isEmpty())
-        return QStringLiteral("Break waits: ") + reason;
-    // The wait that follows is a new one: the note says why.
-    const QString away =
-        m_cycle.schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
-    const QDateTime due = m_cycle.nextBreakDue();
-    if (!due.isValid())
-        return APP_TITLE;
-    const QDateTime now = m_services.clock->now();
-    const qint64 seconds = now.secsTo(due);
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
-    if (format.contains(u's'))
-        format = QStringLiteral("HH:mm");
-    // In the zone of the clock the user reads.
-    const QString at = QLocale().toString(due.toTimeZone(now.timeZone()).time(), format);
-    if (seconds < 60)
-        return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
-    const qint64 minutes = (seconds + 59) / 60;
-    return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
-                      .arg(minutes)
-                      .arg(minutes == 1 ? QString() : QStringLiteral("s"))
-                      .arg(at);
+    return m_cycle.statusText();
 }
 
 void TrayIcon::refresh()

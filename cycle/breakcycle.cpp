@@ -5,7 +5,21 @@
 #include "shell/routines.h"
 #include "shell/settings.h"
 
+#include <QLocale>
 #include <QTimeZone>
+#include <algorithm>
+
+namespace {
+// The time of day of a moment as the user's clock shows it, without seconds.
+QString ClockTime(const QDateTime &moment, const QDateTime &now)
+{
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    if (format.contains(u's'))
+        format = QStringLiteral("HH:mm");
+    // In the zone of the clock the user reads.
+    return QLocale().toString(moment.toTimeZone(now.timeZone()).time(), format);
+}
+} // namespace
 
 BreakCycle::BreakCycle(ICycleView &view, IStretchView &stretchView, const Services &services, QObject *parent)
     : QObject(parent), schedule(new BreakSchedule(*this, services, this)),
@@ -185,4 +199,45 @@ void BreakCycle::Unload()
             KillFile(AniTempFile);
     }
     emit stateChanged();
+}
+
+QString BreakCycle::statusText() const
+{
+    // The prompt may be open over a window restored behind it.
+    if (ControlLoaded || state() == BreakCycle::State::Prompt)
+        return QStringLiteral("Kinetra: time to stretch");
+    if (!waitingMinimised()) {
+        const int number = session->stretchNumber();
+        if (number == 0)
+            return DoneLoaded ? QStringLiteral("Kinetra: Finished!") : APP_TITLE;
+        return QStringLiteral("Stretch %1 of %2: %3")
+            .arg(number)
+            .arg(std::max<int>(gSettings.NumStretches, 1))
+            .arg(session->stretchTitle());
+    }
+    if (schedule->paused()) {
+        const QDateTime until = schedule->pausedUntil();
+        return until.isValid()
+                   ? QStringLiteral("Breaks paused until %1").arg(ClockTime(until, m_services.clock->now()))
+                   : QStringLiteral("Breaks paused until you resume");
+    }
+    if (schedule->minutesToBreak() <= 0)
+        return QStringLiteral("No breaks: the interval is 0");
+    if (const QString reason = schedule->waitReason(); !reason.isEmpty())
+        return QStringLiteral("Break waits: ") + reason;
+    // The wait that follows is a new one: the note says why.
+    const QString away = schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
+    const QDateTime due = nextBreakDue();
+    if (!due.isValid())
+        return APP_TITLE;
+    const QDateTime now = m_services.clock->now();
+    const qint64 seconds = now.secsTo(due);
+    const QString at = ClockTime(due, now);
+    if (seconds < 60)
+        return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
+    const qint64 minutes = (seconds + 59) / 60;
+    return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
+                      .arg(minutes)
+                      .arg(minutes == 1 ? QString() : QStringLiteral("s"))
+                      .arg(at);
 }

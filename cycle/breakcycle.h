@@ -64,6 +64,8 @@ public:
     // When the next prompt comes, in UTC; invalid while none is pending.
     QDateTime nextBreakDue() const { return schedule->nextBreakDue(); }
     bool unloaded() const { return m_unloaded; }
+    // What the cycle is doing, in a sentence: the status icon's tool tip.
+    QString statusText() const;
 
     // The window's state changed (0 normal, 1 minimised, 2 maximised). A state repeated
     // is no change and does nothing.

@@ -13,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     // --help and the printed statistics need no display.
-    if (const std::optional<int> code = RunCommandLine(argc, argv))
+    if (const std::optional<int> code = RunCommandLine(argc, argv, SystemClock()))
         return *code;
     // The break cycle needs the window's minimised state, activation and the
     // active window, which only X11 gives a client (XWayland on a Wayland session).

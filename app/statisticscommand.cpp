@@ -85,14 +85,14 @@ bool writeOut(const QByteArray &bytes)
            std::fflush(stdout) == 0;
 }
 
-int runStatistics(const Request &r)
+int runStatistics(const Request &r, const IClock &clock)
 {
     // The log the program itself writes: the same program directory and write directory.
     const ProgramLocation location = LocateProgram(QCoreApplication::applicationDirPath());
     ProgramDir = location.dir;
     WriteDir = WriteDirFor(location.dir, location.packaged);
     const QString path = AnswerLogPath();
-    const qint64 today = Today(QDateTime::currentDateTime());
+    const qint64 today = Today(clock.now());
     const AnswerLogData log = AnswerLogData::load(path, today);
     if (log.state() == AnswerLogData::State::Unreadable) {
         printError(log.error());
@@ -131,7 +131,7 @@ int runStatistics(const Request &r)
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char *argv[])
+std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -151,7 +151,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
     if (request->window)
         return std::nullopt;
     QCoreApplication app(argc, argv);
-    return runStatistics(*request);
+    return runStatistics(*request, clock);
 }
 
 bool StatisticsWindowAsked(const QStringList &arguments)

@@ -10,8 +10,9 @@
 struct ProgramLocation;
 
 // The exit code when the command line is answered here; nothing when the
-// program runs as usual, and for --statistics --window (see below).
-std::optional<int> RunCommandLine(int argc, char *argv[]);
+// program runs as usual, and for --statistics --window (see below). The printed
+// statistics end today by the clock.
+std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock);
 
 // --statistics --window: the statistics window alone, needing a display.
 bool StatisticsWindowAsked(const QStringList &arguments);

@@ -1,9 +1,9 @@
 #include "app/trayicon.h"
 
+#include "app/windowcommands.h"
+
 #include "cycle/breakcycle.h"
 #include "forms/formparts.h"
-#include "forms/frmoptions.h"
-#include "forms/frmpreferences.h"
 #include "forms/statisticswindow.h"
 #include "shell/autostart.h"
 #include "shell/globals.h"
@@ -152,27 +152,13 @@ void TrayIcon::options()
 {
     // Read once the dialog is open, from inside its modal loop.
     QTimer::singleShot(0, this, &TrayIcon::refresh);
-    if (!waiting()) {
-        // During a session, as the window's own button: paused while the dialog is open.
-        m_cycle.Options();
-        return;
-    }
-    frmOptions dialog(m_services);
-    execHoldingPrompt(dialog);
+    OpenOptions(m_cycle, m_services);
 }
 
 void TrayIcon::preferences()
 {
     QTimer::singleShot(0, this, &TrayIcon::refresh);
-    frmPreferences dialog(m_services);
-    execHoldingPrompt(dialog);
-}
-
-void TrayIcon::execHoldingPrompt(QDialog &dialog)
-{
-    // No prompt over the dialog: the schedule holds off until it is closed.
-    const BreakSchedule::PromptHold hold = m_cycle.HoldPrompt();
-    dialog.exec();
+    OpenPreferences(m_cycle, m_services);
 }
 
 void TrayIcon::setStartAtLogin(bool on)

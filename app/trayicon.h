@@ -11,7 +11,6 @@
 
 class BreakCycle;
 class QAction;
-class QDialog;
 
 class TrayIcon : public QObject
 {
@@ -50,8 +49,6 @@ private:
     void stretchNow();
     void options();
     void preferences();
-    // Runs a modal dialog opened while waiting; no prompt comes until it closes.
-    void execHoldingPrompt(QDialog &dialog);
     void setStartAtLogin(bool on);
     void guarded(const std::function<void()> &run);
 

@@ -1,0 +1,30 @@
+#include "app/windowcommands.h"
+
+#include "cycle/breakcycle.h"
+#include "forms/frmoptions.h"
+#include "forms/frmpreferences.h"
+
+namespace {
+void ExecHoldingPrompt(BreakCycle &cycle, QDialog &dialog)
+{
+    // No prompt over the dialog: the schedule holds off until it is closed.
+    const BreakSchedule::PromptHold hold = cycle.HoldPrompt();
+    dialog.exec();
+}
+} // namespace
+
+void OpenOptions(BreakCycle &cycle, const Services &services)
+{
+    if (!cycle.waitingMinimised()) {
+        cycle.Options();
+        return;
+    }
+    frmOptions dialog(services);
+    ExecHoldingPrompt(cycle, dialog);
+}
+
+void OpenPreferences(BreakCycle &cycle, const Services &services)
+{
+    frmPreferences dialog(services);
+    ExecHoldingPrompt(cycle, dialog);
+}

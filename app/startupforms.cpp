@@ -4,6 +4,7 @@
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
 #include "platform/trayhost.h"
+#include "shell/desktopsettings.h"
 #include "shell/globals.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,19 @@ void StartupForms::loadMainWindow()
     m_main = std::make_unique<frmMainMenu>(m_services);
     QObject::connect(m_main.get(), &frmMainMenu::Unloaded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A pause outlasts the run: kept in the settings file whenever it changes.
+    BreakCycle *cycle = m_main->cycle;
+    cycle->RestorePause(ReadPauseSetting());
+    QObject::connect(
+        cycle, &BreakCycle::pauseChanged, cycle,
+        [this, cycle] {
+            try {
+                SavePauseSetting(cycle->pauseSetting());
+            } catch (const std::exception &e) {
+                m_services.messages->show(QString::fromStdString(e.what()), MessageIcon::Exclamation);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int16_t StartupForms::showStartForm()

@@ -30,6 +30,7 @@ BreakCycle::BreakCycle(ICycleView &view, IStretchView &stretchView, const Servic
     connect(schedule, &BreakSchedule::stateChanged, this, &BreakCycle::stateChanged);
     connect(session, &BreakSession::stretchChanged, this, &BreakCycle::stateChanged);
     connect(schedule, &BreakSchedule::ticked, this, &BreakCycle::progressed);
+    connect(schedule, &BreakSchedule::pauseChanged, this, &BreakCycle::pauseChanged);
     connect(session, &BreakSession::paceChanged, this, &BreakCycle::progressed);
 }
 
@@ -96,6 +97,21 @@ QString BreakCycle::PauseUntil(const QDateTime &until)
     }
     schedule->Pause(until);
     return {};
+}
+
+PauseSetting BreakCycle::pauseSetting() const
+{
+    if (!schedule->paused())
+        return {};
+    const QDateTime until = schedule->pausedUntil();
+    return PauseSetting{true, schedule->pausedSince().toSecsSinceEpoch(),
+                        until.isValid() ? until.toSecsSinceEpoch() : 0};
+}
+
+void BreakCycle::RestorePause(const PauseSetting &pause)
+{
+    if (pause.paused)
+        schedule->RestorePause(pause.since, pause.until);
 }
 
 QString BreakCycle::ResumeBreaks()

@@ -6,6 +6,7 @@
 #include "content/animation.h"
 #include "cycle/breakschedule.h"
 #include "cycle/breaksession.h"
+#include "shell/desktopsettings.h"
 #include "shell/services.h"
 
 #include <QDateTime>
@@ -90,6 +91,9 @@ public:
     bool paused() const { return schedule->paused(); }
     // In UTC; invalid when the pause lasts until resumed, or there is none.
     QDateTime pausedUntil() const { return schedule->pausedUntil(); }
+    // The pause as the settings file keeps it, and one kept from an earlier run.
+    PauseSetting pauseSetting() const;
+    void RestorePause(const PauseSetting &pause);
     // The first exercise of a break begun at start-up; false when none could be loaded.
     bool StartSession() { return session->StartSession(); }
     // The program starts waiting minimised.
@@ -116,6 +120,8 @@ signals:
     // The time to the break (at the schedule's ticks) or the exercise's time left (at
     // most once a second) moved on.
     void progressed();
+    // A pause began, changed or ended: pauseSetting() is what to keep.
+    void pauseChanged();
 
 private:
     // IScheduleHost

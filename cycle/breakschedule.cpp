@@ -268,6 +268,20 @@ void BreakSchedule::Pause(const QDateTime &until)
     emit stateChanged();
 }
 
+void BreakSchedule::RestorePause(qint64 since, qint64 until)
+{
+    const QDateTime reading = m_services.clock->now();
+    if (until != 0 && reading.toSecsSinceEpoch() >= until)
+        return;
+    m_paused = true;
+    m_pauseSince = since;
+    m_pauseUntil = until;
+    m_pauseSeenAtMs = reading.toMSecsSinceEpoch();
+    m_pauseSeenMonotonic = m_services.clock->monotonicMs();
+    emit pauseChanged();
+    emit stateChanged();
+}
+
 void BreakSchedule::Resume()
 {
     if (!m_paused)

@@ -90,6 +90,9 @@ public:
     QDateTime pausedUntil() const;
     // When the pause began, in UTC; invalid when there is none.
     QDateTime pausedSince() const;
+    // A pause kept from an earlier run (UTC seconds; until 0: until resumed). One whose
+    // time is up is over.
+    void RestorePause(qint64 since, qint64 until);
 
     int16_t minutesToBreak() const { return MinutesToBreak; }
     int16_t lastWindowState() const { return LastWindowState; }

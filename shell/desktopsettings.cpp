@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/routines.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -118,4 +119,60 @@ void SaveDesktopSettings(const DesktopSettings &settings)
     if (changed)
         ini.save(IniPath);
     gDesktop = settings;
+}
+
+namespace {
+const QString PausedSinceKey = QStringLiteral("PausedSince");
+const QString PausedUntilKey = QStringLiteral("PausedUntil");
+const QString UntilResumed = QStringLiteral("Resume");
+
+QString utcText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate);
+}
+
+std::optional<qint64> utcSeconds(const QString &text)
+{
+    const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!t.isValid())
+        return std::nullopt;
+    return t.toSecsSinceEpoch();
+}
+
+PauseSetting readPause(const IniFile &ini)
+{
+    const QString since = ini.value(Desktop, PausedSinceKey).value_or(QString());
+    const QString until = ini.value(Desktop, PausedUntilKey).value_or(QString()).trimmed();
+    const std::optional<qint64> began = utcSeconds(since);
+    if (!began)
+        return {};
+    if (until.compare(UntilResumed, Qt::CaseInsensitive) == 0)
+        return PauseSetting{true, *began, 0};
+    const std::optional<qint64> ends = utcSeconds(until);
+    if (!ends || *ends <= *began)
+        return {};
+    return PauseSetting{true, *began, *ends};
+}
+} // namespace
+
+PauseSetting ReadPauseSetting()
+{
+    return readPause(IniFile::load(IniPath));
+}
+
+void SavePauseSetting(const PauseSetting &pause)
+{
+    bool readable = true;
+    IniFile ini = IniFile::load(IniPath, &readable);
+    if (!readable)
+        throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
+    const PauseSetting wanted = pause.paused ? pause : PauseSetting{};
+    if (readPause(ini) == wanted)
+        return;
+    ini.setValue(Desktop, PausedSinceKey, wanted.paused ? utcText(wanted.since) : QString());
+    ini.setValue(Desktop, PausedUntilKey,
+                 !wanted.paused      ? QString()
+                 : wanted.until == 0 ? UntilResumed
+                                     : utcText(wanted.until));
+    ini.save(IniPath);
 }

@@ -31,3 +31,21 @@ void LoadDesktopSettings();
 void SaveDesktopSettings(const DesktopSettings &settings);
 // What the file at path gives, defaults for what it lacks.
 DesktopSettings ReadDesktopSettings(const QString &path);
+
+// A pause of the breaks, kept across runs in [Desktop] as PausedSince and PausedUntil:
+// UTC times ("2026-03-02T09:30:00Z"), PausedUntil "Resume" when it lasts until resumed,
+// both empty when there is none. A wall-clock time, so that a restart, a log-out or a
+// suspend neither stretches nor shortens it.
+struct PauseSetting
+{
+    bool paused = false;
+    qint64 since = 0; // UTC seconds since the epoch
+    qint64 until = 0; // UTC seconds since the epoch; 0 until resumed
+
+    friend bool operator==(const PauseSetting &, const PauseSetting &) = default;
+};
+// From the INI file at IniPath; not paused when the keys are missing or not understood.
+PauseSetting ReadPauseSetting();
+// Writes the two keys when they change. Throws KinetraError when the file cannot be
+// read or written.
+void SavePauseSetting(const PauseSetting &pause);

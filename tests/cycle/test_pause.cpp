@@ -248,6 +248,34 @@ private slots:
         QVERIFY(m_cycle->paused());
         QVERIFY(!m_cycle->pausedUntil().isValid());
     }
+
+    // A pause kept from an earlier run goes on, unless its time is up.
+    void aKeptPauseGoesOnAfterARestart_data()
+    {
+        QTest::addColumn<int>("untilMinutes"); // from now; 0 until resumed
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("ends in 20 minutes: still paused") << 20 << true;
+        QTest::newRow("until resumed: still paused") << 0 << true;
+        QTest::newRow("ended 5 minutes ago: over") << -5 << false;
+    }
+    void aKeptPauseGoesOnAfterARestart()
+    {
+        QFETCH(int, untilMinutes);
+        QFETCH(bool, paused);
+        const qint64 now = m_minimised.toSecsSinceEpoch();
+        const PauseSetting kept{true, now - 3600, untilMinutes == 0 ? 0 : now + untilMinutes * 60};
+        QSignalSpy changes(m_cycle, &BreakCycle::pauseChanged);
+        m_cycle->RestorePause(kept);
+        QCOMPARE(m_cycle->paused(), paused);
+        QCOMPARE(m_cycle->pauseSetting(), paused ? kept : PauseSetting{});
+        QCOMPARE(changes.size(), paused ? 1 : 0);
+        if (paused) {
+            QCOMPARE(m_cycle->state(), BreakCycle::State::Paused);
+            QCOMPARE(m_cycle->ResumeBreaks(), QString());
+            QCOMPARE(m_cycle->pauseSetting(), PauseSetting{});
+            QCOMPARE(changes.size(), 2);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPause)

@@ -278,6 +278,55 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         QCOMPARE(gDesktop, DesktopSettings());
     }
+
+    // A pause is kept as two UTC times; a value the program cannot read is no pause.
+    void thePauseIsKeptAsTwoTimes_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<qint64>("since");
+        QTest::addColumn<qint64>("until");
+        const qint64 nine = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC).toSecsSinceEpoch();
+        QTest::newRow("no keys: no pause") << QByteArray() << false << qint64(0) << qint64(0);
+        QTest::newRow("until a time")
+            << QByteArray("PausedSince=2026-03-02T09:00:00Z\r\nPausedUntil=2026-03-02T10:30:00Z\r\n") << true
+            << nine << nine + 5400;
+        QTest::newRow("until resumed, in any case")
+            << QByteArray("PausedSince=2026-03-02T09:00:00Z\r\nPausedUntil=resume\r\n") << true << nine
+            << qint64(0);
+        QTest::newRow("an offset other than UTC")
+            << QByteArray("PausedSince=2026-03-02T10:00:00+01:00\r\nPausedUntil=Resume\r\n") << true << nine
+            << qint64(0);
+        QTest::newRow("emptied keys: no pause")
+            << QByteArray("PausedSince=\r\nPausedUntil=\r\n") << false << qint64(0) << qint64(0);
+        QTest::newRow("an end before the start: no pause")
+            << QByteArray("PausedSince=2026-03-02T09:00:00Z\r\nPausedUntil=2026-03-02T08:00:00Z\r\n") << false
+            << qint64(0) << qint64(0);
+        QTest::newRow("no start: no pause")
+            << QByteArray("PausedUntil=Resume\r\n") << false << qint64(0) << qint64(0);
+        QTest::newRow("a start that is no time: no pause")
+            << QByteArray("PausedSince=soon\r\nPausedUntil=Resume\r\n") << false << qint64(0) << qint64(0);
+    }
+    void thePauseIsKeptAsTwoTimes()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, paused);
+        QFETCH(qint64, since);
+        QFETCH(qint64, until);
+        writeFile(IniPath, SetupSection + "[Desktop]\r\nDoNotDisturb=No\r\n" + lines);
+        const PauseSetting read = ReadPauseSetting();
+        QCOMPARE(read, (PauseSetting{paused, since, until}));
+        // Written back, it reads the same, and nothing else of the file changes.
+        const QByteArray before = readFile(IniPath);
+        SavePauseSetting(read);
+        QCOMPARE(readFile(IniPath), before);
+        SavePauseSetting(PauseSetting{true, 1000, 0});
+        QCOMPARE(ReadPauseSetting(), (PauseSetting{true, 1000, 0}));
+        SavePauseSetting(PauseSetting{});
+        QCOMPARE(ReadPauseSetting(), PauseSetting{});
+        QVERIFY(!ReadDesktopSettings(IniPath).DoNotDisturb);
+        QVERIFY(readFile(IniPath).startsWith(SetupSection));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDesktopSettings)

@@ -36,6 +36,34 @@ TrayIcon::TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent)
     actStretchNow = addCommand(
         QStringLiteral("&Stretch Now"), [this] { stretchNow(); },
         [this] { return waiting() && nothingOpen(); });
+    // Pausing: a submenu while breaks run, "Resume Breaks" in its place while paused.
+    const auto pauseAllowed = [] { return nothingOpen(); };
+    m_pauseMenu.setTitle(QStringLiteral("&Pause Breaks"));
+    actPause = m_pauseMenu.menuAction();
+    m_menu.insertAction(m_endSeparator, actPause);
+    m_allowed.emplace_back(actPause, pauseAllowed);
+    const auto pauseFor = [this, pauseAllowed](const QString &text, qint64 seconds) {
+        QAction *action = m_pauseMenu.addAction(text);
+        connect(action, &QAction::triggered, this, [this, pauseAllowed, seconds] {
+            if (pauseAllowed())
+                guarded([this, seconds] { tell(m_cycle.PauseFor(seconds)); });
+        });
+        return action;
+    };
+    actPause30 = pauseFor(QStringLiteral("For &30 Minutes"), 30 * 60);
+    actPause60 = pauseFor(QStringLiteral("For &1 Hour"), 60 * 60);
+    actPause120 = pauseFor(QStringLiteral("For &2 Hours"), 2 * 60 * 60);
+    actPauseTomorrow = m_pauseMenu.addAction(QStringLiteral("Until &Tomorrow"));
+    connect(actPauseTomorrow, &QAction::triggered, this, [this, pauseAllowed] {
+        if (pauseAllowed())
+            guarded([this] { tell(m_cycle.PauseUntilTomorrow()); });
+    });
+    actPauseUntilResumed = pauseFor(QStringLiteral("Until I &Resume"), 0);
+    actResume = addCommand(
+        QStringLiteral("&Resume Breaks"), [this] { tell(m_cycle.ResumeBreaks()); }, pauseAllowed);
+    actSkip = addCommand(
+        QStringLiteral("S&kip the Next Break"), [this] { tell(m_cycle.SkipNextBreak()); },
+        [this] { return waiting() && !m_cycle.paused() && gSettings.Interval > 0 && nothingOpen(); });
     actOptions = addCommand(
         QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
     actPreferences = addCommand(
@@ -116,6 +144,11 @@ void TrayIcon::refresh()
     // Only a change goes out: a panel is told of every new tool tip.
     if (m_icon.toolTip() != tip)
         m_icon.setToolTip(tip);
+    const bool paused = m_cycle.paused();
+    if (actPause->isVisible() == paused)
+        actPause->setVisible(!paused);
+    if (actResume->isVisible() != paused)
+        actResume->setVisible(paused);
     for (const auto &[action, allowed] : m_allowed) {
         const bool enabled = allowed();
         if (action->isEnabled() != enabled)
@@ -141,6 +174,13 @@ void TrayIcon::guarded(const std::function<void()> &run)
     refresh();
     // The options dialog may have changed it too.
     showStartAtLogin();
+}
+
+void TrayIcon::tell(const QString &whyNot)
+{
+    // The menu offers only what the cycle can do; a panel's menu may be older than that.
+    if (!whyNot.isEmpty())
+        m_services.messages->show(whyNot, MessageIcon::Information);
 }
 
 void TrayIcon::stretchNow()

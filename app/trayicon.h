@@ -34,6 +34,15 @@ public:
     QMenu *menu() { return &m_menu; }
 
     QAction *actStretchNow;
+    // The submenu's own action, and its commands.
+    QAction *actPause;
+    QAction *actPause30;
+    QAction *actPause60;
+    QAction *actPause120;
+    QAction *actPauseTomorrow;
+    QAction *actPauseUntilResumed;
+    QAction *actResume;
+    QAction *actSkip;
     QAction *actOptions;
     QAction *actPreferences;
     QAction *actStatistics;
@@ -47,6 +56,8 @@ private:
     bool waiting() const;
     void showStartAtLogin();
     void stretchNow();
+    // Shows why the cycle could not do what was chosen, if it could not.
+    void tell(const QString &whyNot);
     void options();
     void preferences();
     void setStartAtLogin(bool on);
@@ -56,6 +67,7 @@ private:
     Services m_services;
     QSystemTrayIcon m_icon;
     QMenu m_menu;
+    QMenu m_pauseMenu;
     QAction *m_endSeparator;
     std::vector<std::pair<QAction *, std::function<bool()>>> m_allowed;
 };

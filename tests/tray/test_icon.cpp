@@ -408,9 +408,12 @@ private slots:
             QStringLiteral("&Added"), [&] { ran = true; }, [&] { return allowed; });
         tray->refresh();
         QStringList texts;
-        for (QAction *a : tray->menu()->actions())
-            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Options\u2026"),
+        for (QAction *a : tray->menu()->actions()) {
+            if (a->isVisible())
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        QCOMPARE(texts, (QStringList{QStringLiteral("&Stretch Now"), QStringLiteral("&Pause Breaks"),
+                                     QStringLiteral("S&kip the Next Break"), QStringLiteral("&Options\u2026"),
                                      QStringLiteral("P&references\u2026"),
                                      QStringLiteral("S&tatistics\u2026"), QStringLiteral("&Help"),
                                      QStringLiteral("Start at &Log-in"), QStringLiteral("&Added"),
@@ -423,6 +426,68 @@ private slots:
         tray->refresh();
         added->trigger();
         QVERIFY(ran);
+    }
+
+    // Pause from the submenu, resume in its place; the tool tip says until when.
+    void pauseAndResumeFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("for 30 minutes") << QStringLiteral("For &30 Minutes") << "Breaks paused until 10:30";
+        QTest::newRow("for an hour") << QStringLiteral("For &1 Hour") << "Breaks paused until 11:00";
+        QTest::newRow("for 2 hours") << QStringLiteral("For &2 Hours") << "Breaks paused until 12:00";
+        QTest::newRow("until tomorrow") << QStringLiteral("Until &Tomorrow") << "Breaks paused until 00:00";
+        QTest::newRow("until resumed")
+            << QStringLiteral("Until I &Resume") << "Breaks paused until you resume";
+    }
+    void pauseAndResumeFromTheMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, tip);
+        make();
+        waitMinimised();
+        tray->refresh();
+        QVERIFY(tray->actPause->isVisible());
+        QVERIFY(!tray->actResume->isVisible());
+        QStringList items;
+        QAction *chosen = nullptr;
+        for (QAction *a : tray->actPause->menu()->actions()) {
+            items << a->text();
+            if (a->text() == item)
+                chosen = a;
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("For &30 Minutes"), QStringLiteral("For &1 Hour"),
+                                     QStringLiteral("For &2 Hours"), QStringLiteral("Until &Tomorrow"),
+                                     QStringLiteral("Until I &Resume")}));
+        QVERIFY(chosen);
+        chosen->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(w->cycle->paused());
+        QCOMPARE(this->tip(), tip);
+        QVERIFY(!tray->actPause->isVisible());
+        QVERIFY(tray->actResume->isVisible());
+        QVERIFY(!tray->actSkip->isEnabled());
+        // Stretch Now still begins a break while paused.
+        QVERIFY(tray->actStretchNow->isEnabled());
+        tray->actResume->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!w->cycle->paused());
+        QCOMPARE(this->tip(), QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
+        QVERIFY(tray->actPause->isVisible());
+        QVERIFY(!tray->actResume->isVisible());
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void skipTakesANewWaitFromNow()
+    {
+        make();
+        waitMinimised();
+        m_clock.advanceSeconds(20 * 60);
+        tray->refresh();
+        QVERIFY(tray->actSkip->isEnabled());
+        tray->actSkip->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(), QStringLiteral("Next stretch in 30 minutes (at 10:50)"));
     }
 
     void aClickOnTheIconOpensTheMenu()

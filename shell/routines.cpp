@@ -19,11 +19,6 @@ int32_t SecondsNow(const QDateTime &now)
     return Time2Num(TimeWithAmPm(now.time().toString(QStringLiteral("HH:mm:ss"))));
 }
 
-double Timer(const IClock &clock)
-{
-    return clock.now().time().msecsSinceStartOfDay() / 1000.0;
-}
-
 namespace {
 QString withSlash(QString dir)
 {

@@ -122,9 +122,8 @@ struct Services
     ISleepWatch *sleep = nullptr; // null: suspends are not announced
 };
 
-// Of one reading of the clock: the local day number and the local time of day in
-// whole seconds (through TimeWithAmPm and Time2Num, as the log records them). The
-// seconds-since-midnight timer with fractions times one exercise.
-qint64 Today(const QDateTime &now);
-int32_t SecondsNow(const QDateTime &now);
-double Timer(const IClock &clock);
+// The seconds since midnight of one reading of the clock, fractions kept: it times one exercise.
+inline double Timer(const IClock &clock)
+{
+    return clock.now().time().msecsSinceStartOfDay() / 1000.0;
+}

@@ -8,6 +8,7 @@
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
+#include "shell/routines.h"
 
 #include <QDir>
 #include <QFile>

@@ -32,6 +32,28 @@ QString entryValue(const QByteArray &text, const QByteArray &key)
     return {};
 }
 
+// Why no entry can start program; empty when one can. Sessions (GLib's launcher for
+// one) look the program up by its name as written, before a doubled '%' is undone,
+// so a '%' in it cannot be written. Control characters are refused too: the
+// line-based file holds them at best as escapes, which sessions need not read alike.
+QString unwritable(const QString &program)
+{
+    const auto entryCannotHold = [](const char *what) {
+        return QStringLiteral("a log-in entry cannot hold a path with ") + QLatin1String(what);
+    };
+    for (QChar c : program) {
+        if (c == u'\r')
+            return entryCannotHold("a carriage return");
+        if (c == u'\n')
+            return entryCannotHold("a line break");
+        if (c.category() == QChar::Other_Control)
+            return entryCannotHold("a control character");
+    }
+    if (program.contains(u'%'))
+        return QStringLiteral("desktop sessions do not find a program whose path holds a percent sign (%)");
+    return {};
+}
+
 } // namespace
 
 QString AutostartPath()
@@ -104,6 +126,15 @@ void SetAutostart(bool enabled, const QString &program)
             throw KinetraError(QStringLiteral("Could not remove the log-in entry ") + path +
                                QStringLiteral(": ") + file.errorString());
         return;
+    }
+    if (const QString reason = unwritable(program); !reason.isEmpty()) {
+        QString shown = program;
+        for (QChar &c : shown)
+            if (c.category() == QChar::Other_Control)
+                c = u'?';
+        throw KinetraError(QStringLiteral("Kinetra cannot start at log-in from ") + shown +
+                           QStringLiteral(": ") + reason +
+                           QStringLiteral(". Move Kinetra to a folder without one."));
     }
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))

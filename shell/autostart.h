@@ -12,7 +12,8 @@ QString AutostartPath();
 bool AutostartEnabled();
 
 // Writes the entry, starting program with "-STARTUP", or removes it. Throws
-// KinetraError when the file cannot be written or removed.
+// KinetraError when the file cannot be written or removed, or when no entry can
+// start program (a '%' or a control character in its path).
 void SetAutostart(bool enabled, const QString &program);
 
 // The entry's text, and one argument of its Exec line quoted as desktop entries

@@ -198,12 +198,93 @@ private slots:
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (validator.isEmpty())
             return;
-        SetAutostart(true, program);
+        // The text as it is; whether SetAutostart writes it is the refusal test's part.
+        QVERIFY(QDir().mkpath(QFileInfo(AutostartPath()).absolutePath()));
+        QFile file(AutostartPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(entry), entry.size());
+        file.close();
         QProcess validate;
         validate.start(validator, {AutostartPath()});
         QVERIFY(validate.waitForFinished(30000));
         const QByteArray output = validate.readAllStandardOutput() + validate.readAllStandardError();
         QVERIFY2(validate.exitCode() == 0 && !output.contains("error"), output.constData());
+    }
+
+    // A path the entry can hold is quoted so that a GLib-based session starts the program
+    // from it; one it cannot hold is refused with the reason, and no entry is written.
+    void aSessionStartsTheEntryOrItIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("refusal"); // empty: the entry is written
+        QTest::newRow("spaces") << "my builds" << QString();
+        QTest::newRow("double quotes") << "a \"b\"" << QString();
+        QTest::newRow("a single quote") << "it's" << QString();
+        QTest::newRow("a backslash") << "back\\slash" << QString();
+        QTest::newRow("a dollar sign") << "$HOME" << QString();
+        QTest::newRow("backquotes") << "`id`" << QString();
+        QTest::newRow("shell operators") << "a;b&c|d<e>f" << QString();
+        QTest::newRow("globs, a hash and a tilde") << "*?#~(x)" << QString();
+        QTest::newRow("a percent sign") << "100%"
+                                        << "a percent sign";
+        QTest::newRow("a percent sign before a letter") << "%u"
+                                                        << "a percent sign";
+        QTest::newRow("a carriage return") << "a\rb"
+                                           << "a carriage return";
+        QTest::newRow("a line break") << "a\nb"
+                                      << "a line break";
+        QTest::newRow("a tab") << "a\tb"
+                               << "a control character";
+        QTest::newRow("another control character") << "a\x01z"
+                                                   << "a control character";
+        QTest::newRow("delete") << "a\x7fz"
+                                << "a control character";
+    }
+
+    void aSessionStartsTheEntryOrItIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, refusal);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString program = root.filePath(folder + QStringLiteral("/kinetra"));
+        if (!refusal.isEmpty()) {
+            try {
+                SetAutostart(true, program);
+                QFAIL("The entry was written.");
+            } catch (const KinetraError &e) {
+                QVERIFY2(e.text().contains(refusal), qPrintable(e.text()));
+                QVERIFY2(e.text().contains(QStringLiteral("log-in")), qPrintable(e.text()));
+                if (!folder.contains(QRegularExpression(QStringLiteral("\\p{Cc}"))))
+                    QVERIFY2(e.text().contains(program), qPrintable(e.text()));
+            }
+            QVERIFY(!QFile::exists(AutostartPath()));
+            QVERIFY(!AutostartEnabled());
+            return;
+        }
+        SetAutostart(true, program);
+        QVERIFY(AutostartEnabled());
+        QCOMPARE(execArguments(entryLine(readAll(AutostartPath()), QStringLiteral("Exec"))),
+                 (QStringList{program, QStringLiteral("-STARTUP")}));
+
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (gio.isEmpty())
+            QSKIP("No gio to launch the entry with.");
+        // The program notes how it was started.
+        const QString ran = root.filePath(QStringLiteral("ran"));
+        QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" " +
+                     QFile::encodeName(ran).replace('\'', "'\\''").prepend('\'').append('\'') + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        QProcess launch;
+        launch.start(gio, {QStringLiteral("launch"), AutostartPath()});
+        QVERIFY(launch.waitForFinished(30000));
+        QVERIFY2(launch.exitCode() == 0, launch.readAllStandardError().constData());
+        QTRY_VERIFY(QFile::exists(ran));
+        QCOMPARE(QString::fromUtf8(readAll(ran)), program + QStringLiteral("\n-STARTUP\n"));
     }
 
 private:

@@ -37,6 +37,14 @@ int16_t minutesOf(const NumericField &field)
 {
     return std::clamp<int16_t>(FieldNumber(field), 1, DesktopMinutesLimit);
 }
+
+// A field left shows the minutes OK would store.
+void showMinutes(NumericField &field)
+{
+    const QString minutes = QString::number(minutesOf(field));
+    if (field.text() != minutes)
+        field.setText(minutes);
+}
 } // namespace
 
 frmPreferences::frmPreferences(const Services &services, QWidget *parent)
@@ -96,8 +104,10 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ConnectSpin(spinNaturalBreakMinutes, txtNaturalBreakMinutes, DesktopMinutesLimit);
     ConnectSpin(spinDoNotDisturbMaxMinutes, txtDoNotDisturbMaxMinutes, DesktopMinutesLimit);
-    for (NumericField *field : {txtNaturalBreakMinutes, txtDoNotDisturbMaxMinutes})
+    for (NumericField *field : {txtNaturalBreakMinutes, txtDoNotDisturbMaxMinutes}) {
         connect(field, &NumericField::change, this, [field] { FieldCheck(*field); });
+        connect(field, &QLineEdit::editingFinished, this, [field] { showMinutes(*field); });
+    }
 
     // The reason stands beside the box, which the user may still tick: the setting
     // takes effect wherever the desktop can tell.

@@ -212,6 +212,51 @@ private slots:
         QCOMPARE(ReadDesktopSettings(IniPath).NaturalBreakMinutes, stored);
     }
 
+    // Left by Tab, a field shows what OK then stores.
+    void aFieldLeftShowsTheMinutesStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("zero") << "0"
+                              << "1" << 1;
+        QTest::newRow("beyond 999") << "99999"
+                                    << "999" << 999;
+        QTest::newRow("beyond 16 bits") << "70000"
+                                        << "999" << 999;
+        QTest::newRow("a half") << "12.5"
+                                << "12" << 12;
+        QTest::newRow("text after the number") << "7abc"
+                                               << "7" << 7;
+        QTest::newRow("no number at all") << "abc"
+                                          << "1" << 1;
+        QTest::newRow("within the range as typed") << "45"
+                                                   << "45" << 45;
+    }
+
+    void aFieldLeftShowsTheMinutesStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(runPreferences(m_fixture.services(), [typed, shown](frmPreferences *form) {
+            for (NumericField *field : {form->txtNaturalBreakMinutes, form->txtDoNotDisturbMaxMinutes}) {
+                field->setFocus();
+                QCOMPARE(QApplication::focusWidget(), field);
+                field->selectAll();
+                QTest::keyClicks(field, typed);
+                key(Qt::Key_Tab);
+                QVERIFY(QApplication::focusWidget() != field);
+                QCOMPARE(field->text(), shown);
+            }
+            form->cmdOK->click();
+        }));
+        QTEST(int(gDesktop.NaturalBreakMinutes), "stored");
+        QTEST(int(gDesktop.DoNotDisturbMaxMinutes), "stored");
+        const DesktopSettings saved = ReadDesktopSettings(IniPath);
+        QTEST(int(saved.NaturalBreakMinutes), "stored");
+        QTEST(int(saved.DoNotDisturbMaxMinutes), "stored");
+    }
+
     void spinsStopAt999()
     {
         frmPreferences form(m_fixture.services());

@@ -4,10 +4,10 @@
 #include "fuzzsupport.h"
 
 #include "content/catalogue.h"
-#include "shell/globals.h"
-#include "helperdll/kinetra.h"
-#include "shell/qpro.h"
 #include "content/stretchfile.h"
+#include "helperdll/kinetra.h"
+#include "shell/globals.h"
+#include "shell/qpro.h"
 
 #include <cmath>
 #include <cstring>

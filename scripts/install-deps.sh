@@ -26,6 +26,8 @@ packages=(
   xterm wmctrl
   # fuzzing and sanitizer runtimes
   clang libclang-rt-14-dev
+  # the format test and the format target
+  clang-format
   # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
   dpkg-dev file
   # the package's checks: the desktop entries (the package's and the log-in entry), the AppStream

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,8 @@ namespace {
 const QByteArray ActivationSignal = QByteArrayLiteral("blahblahblah\n");
 // A copy that connects and says nothing is not waited for longer than this.
 constexpr int ExchangeTimeoutMs = 2000;
+// Out of descriptors, the listener rests this long rather than wake for connections it cannot take.
+constexpr std::chrono::milliseconds AcceptPause{1000};
 
 sockaddr_un AddressOf(const QByteArray &path)
 {
@@ -45,11 +48,16 @@ bool WaitFor(int fd, short events, int timeoutMs)
 class Caller final : public QObject
 {
 public:
-    Caller(int fd, SingleInstance *instance, std::function<void()> activate)
+    Caller(int fd, std::chrono::milliseconds timeout, SingleInstance *instance,
+           std::function<void()> activate)
         : QObject(instance), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this),
           m_activate(std::move(activate))
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+        // A caller that keeps silent would hold its descriptor for ever.
+        m_timeout.setSingleShot(true);
+        connect(&m_timeout, &QTimer::timeout, this, &QObject::deleteLater);
+        m_timeout.start(timeout);
     }
     ~Caller() override { close(m_fd); }
 
@@ -67,6 +75,7 @@ private:
         if (n > 0 && end < 0 && m_line.size() <= ActivationSignal.size())
             return;
         m_notifier.setEnabled(false);
+        m_timeout.stop();
         const bool activation = end >= 0 && m_line.left(end + 1) == ActivationSignal;
         deleteLater();
         if (activation)
@@ -75,14 +84,17 @@ private:
 
     int m_fd;
     QSocketNotifier m_notifier;
+    QTimer m_timeout;
     std::function<void()> m_activate;
     QByteArray m_line;
 };
 } // namespace
 
-SingleInstance::SingleInstance(const QString &directory, QObject *parent)
+SingleInstance::SingleInstance(const QString &directory, QObject *parent,
+                               std::chrono::milliseconds callerTimeout)
     : QObject(parent), m_directory(directory.isEmpty() ? defaultDirectory() : directory),
-      m_socketPath(QDir(m_directory).filePath(QStringLiteral("kinetra.socket")))
+      m_socketPath(QDir(m_directory).filePath(QStringLiteral("kinetra.socket"))),
+      m_callerTimeout(callerTimeout)
 {
 }
 
@@ -177,6 +189,18 @@ void SingleInstance::acceptCopies()
             close(fd);
             continue;
         }
-        new Caller(fd, this, [this] { emit activationRequested(); });
+        // A flood of callers is not let in to use up the descriptors.
+        if (m_callers >= MaxCallers) {
+            close(fd);
+            continue;
+        }
+        ++m_callers;
+        auto *caller = new Caller(fd, m_callerTimeout, this, [this] { emit activationRequested(); });
+        connect(caller, &QObject::destroyed, this, [this] { --m_callers; });
+    }
+    // The connections still waiting would wake the listener again at once.
+    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        m_notifier->setEnabled(false);
+        QTimer::singleShot(AcceptPause, m_notifier, [notifier = m_notifier] { notifier->setEnabled(true); });
     }
 }

@@ -5,14 +5,22 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
+    // A caller that has not sent its line by then is hung up.
+    static constexpr std::chrono::milliseconds CallerTimeout{2000};
+    // Callers heard at once; any more are hung up as they come.
+    static constexpr int MaxCallers = 8;
+
     // directory: where the socket and its lock file live; empty for the per-user default.
-    explicit SingleInstance(const QString &directory = QString(), QObject *parent = nullptr);
+    explicit SingleInstance(const QString &directory = QString(), QObject *parent = nullptr,
+                            std::chrono::milliseconds callerTimeout = CallerTimeout);
     ~SingleInstance() override;
 
     // True when this copy is now the one that runs. False when another copy
@@ -34,6 +42,8 @@ private:
 
     QString m_directory;
     QString m_socketPath;
+    std::chrono::milliseconds m_callerTimeout;
+    int m_callers = 0;
     int m_listening = -1; // the listening socket, once claimed
     QSocketNotifier *m_notifier = nullptr;
 };

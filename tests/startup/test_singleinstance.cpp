@@ -1,16 +1,62 @@
 // One copy per user: the second start signals the first and ends.
+#include "app/singleinstance.h"
+
 #include <QDir>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "shortdir.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QByteArray ActivationLine = QByteArrayLiteral("blahblahblah\n");
+
+// A socket connected to path, or -1 when the listener's queue is full.
+int connectTo(const QString &path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
+// True once the other end has hung up.
+bool hungUp(int fd)
+{
+    char c;
+    const ssize_t n = recv(fd, &c, 1, MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+struct Descriptors
+{
+    std::vector<int> fds;
+    ~Descriptors() { release(); }
+    void release()
+    {
+        for (int fd : fds)
+            close(fd);
+        fds.clear();
+    }
+};
+} // namespace
 
 class TestSingleInstance : public QObject
 {
@@ -42,6 +88,114 @@ private slots:
             // The running copy was told about the second start.
             QVERIFY2(both.contains(QStringLiteral("activated")), qPrintable(both));
         }
+    }
+
+    // Whatever a silent caller does, it is hung up after its time-out.
+    void aSilentCallerIsHungUpAfterItsTimeOut_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("nothing sent") << QByteArray();
+        QTest::newRow("half a line and no more") << QByteArrayLiteral("blah");
+    }
+
+    void aSilentCallerIsHungUpAfterItsTimeOut()
+    {
+        QFETCH(QByteArray, sent);
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path(), nullptr, 50ms);
+        QVERIFY(instance.claim());
+        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        Descriptors caller;
+        caller.fds.push_back(connectTo(instance.socketPath()));
+        QVERIFY(caller.fds[0] >= 0);
+        QCOMPARE(send(caller.fds[0], sent.constData(), size_t(sent.size()), MSG_NOSIGNAL),
+                 ssize_t(sent.size()));
+        QTRY_VERIFY(hungUp(caller.fds[0]));
+        QCOMPARE(activated.count(), 0);
+    }
+
+    void callersBeyondTheLimitAreHungUpAtOnce()
+    {
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path(), nullptr, 1h);
+        QVERIFY(instance.claim());
+        Descriptors held;
+        for (int i = 0; i < SingleInstance::MaxCallers; ++i) {
+            held.fds.push_back(connectTo(instance.socketPath()));
+            QVERIFY(held.fds.back() >= 0);
+            QCoreApplication::processEvents();
+        }
+        Descriptors extra;
+        extra.fds.push_back(connectTo(instance.socketPath()));
+        QVERIFY(extra.fds[0] >= 0);
+        QTRY_VERIFY(hungUp(extra.fds[0]));
+        for (int fd : held.fds)
+            QVERIFY(!hungUp(fd));
+    }
+
+    // Out of descriptors, the listener waits instead of waking again and again for a
+    // connection it cannot take; the caller is heard once there are descriptors again.
+    void outOfDescriptorsTheListenerRests()
+    {
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        auto *listener = instance.findChild<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(listener);
+        QVERIFY(listener->isEnabled());
+        Descriptors caller;
+        caller.fds.push_back(connectTo(instance.socketPath()));
+        QVERIFY(caller.fds[0] >= 0);
+        QCOMPARE(send(caller.fds[0], ActivationLine.constData(), size_t(ActivationLine.size()), MSG_NOSIGNAL),
+                 ssize_t(ActivationLine.size()));
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit low = saved;
+        low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 512);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        Descriptors fillers;
+        for (int fd; (fd = dup(caller.fds[0])) >= 0;)
+            fillers.fds.push_back(fd);
+        const int error = errno;
+        const bool rested = QTest::qWaitFor([listener] { return !listener->isEnabled(); });
+        fillers.release();
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QCOMPARE(error, EMFILE);
+        QVERIFY(rested);
+        QTRY_COMPARE(activated.count(), 1);
+        QVERIFY(listener->isEnabled());
+    }
+
+    // A flood of silent callers from a program of the user's own: the running copy
+    // keeps its descriptors, and the next start still reaches it.
+    void aFloodOfSilentCallersLeavesTheRunningCopyHeard()
+    {
+        QTemporaryDir dir(ShortDirTemplate());
+        auto *first = new QProcess(this);
+        // Few descriptors, so that a flood of a hundred or two uses them up.
+        first->setChildProcessModifier([] {
+            const rlimit few{64, 64};
+            setrlimit(RLIMIT_NOFILE, &few);
+        });
+        first->start(probe(), {dir.path()});
+        QVERIFY(first->waitForReadyRead(5000));
+        QCOMPARE(first->readLine().trimmed(), QByteArray("primary"));
+        Descriptors flood;
+        for (int i = 0; i < 200; ++i)
+            if (const int fd = connectTo(dir.filePath(QStringLiteral("kinetra.socket"))); fd >= 0)
+                flood.fds.push_back(fd);
+        QVERIFY(flood.fds.size() > size_t(SingleInstance::MaxCallers));
+        // Beyond the limit at once, the others after their time-out.
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(flood.fds.cbegin(), flood.fds.cend(), hungUp), 10000);
+        QCOMPARE(first->state(), QProcess::Running);
+
+        QProcess *second = start(dir.path());
+        QVERIFY(second->waitForFinished(5000));
+        QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("secondary"));
+        QVERIFY(first->waitForFinished(5000));
+        QCOMPARE(first->readAllStandardOutput().trimmed(), QByteArray("activated"));
     }
 
     void theSecondCopyTouchesNoFile()

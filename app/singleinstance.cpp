@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <poll.h>
 #include <sys/socket.h>
@@ -108,11 +109,39 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::defaultDirectory()
 {
-    // $XDG_RUNTIME_DIR, else a directory of the user's own of mode 0700 that Qt
-    // makes and checks; a directory someone else owns is refused.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
+    // Qt checks $XDG_RUNTIME_DIR: the user's own, mode 0700; one that is not is refused.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty())
+            throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
+        return dir;
+    }
+    // Without it Qt would fall back to a fixed name in /tmp, which another user can
+    // take first. The cache directory is the user's alone.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
         throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
+    const QString dir = QDir(cache).filePath(QStringLiteral("kinetra"));
+    const QByteArray path = QFile::encodeName(dir);
+    QDir().mkpath(cache);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        throw KinetraError(QStringLiteral("Could not make the directory %1: %2")
+                               .arg(dir, QString::fromLocal8Bit(strerror(errno))));
+    // Opened, not followed: what is checked is what is used.
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st = {};
+    if (fd < 0 || fstat(fd, &st) != 0 || st.st_uid != geteuid()) {
+        if (fd >= 0)
+            close(fd);
+        throw KinetraError(QStringLiteral("%1 is not a directory of this user's own.").arg(dir));
+    }
+    if ((st.st_mode & 07777) != 0700 && fchmod(fd, 0700) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        close(fd);
+        throw KinetraError(
+            QStringLiteral("%1 is open to other users and could not be closed: %2").arg(dir, reason));
+    }
+    close(fd);
     return dir;
 }
 

@@ -29,7 +29,9 @@ public:
     bool claim();
     QString socketPath() const { return m_socketPath; }
 
-    // The per-user runtime directory: $XDG_RUNTIME_DIR, else a private one of mode 0700.
+    // The per-user directory: $XDG_RUNTIME_DIR when it is set, else kinetra/ in
+    // $XDG_CACHE_HOME (else ~/.cache), the user's own with mode 0700. Throws
+    // KinetraError when neither can be had.
     static QString defaultDirectory();
 
 signals:

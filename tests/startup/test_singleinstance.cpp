@@ -1,5 +1,6 @@
 // One copy per user: the second start signals the first and ends.
 #include "app/singleinstance.h"
+#include "shell/error.h"
 
 #include <QDir>
 #include <QProcess>
@@ -11,8 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +59,47 @@ struct Descriptors
         fds.clear();
     }
 };
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QString &value, bool set = true)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (set)
+            qputenv(name, QFile::encodeName(value));
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+enum class Situation
+{
+    CacheHome,
+    HomeCache,
+    FallbackTaken,
+    OpenToOthers,
+    OthersOwn,
+    OthersOwnAndOpen,
+    SymbolicLink,
+    NotADirectory,
+    RuntimeDirSet,
+};
 } // namespace
+Q_DECLARE_METATYPE(Situation)
 
 class TestSingleInstance : public QObject
 {
@@ -196,6 +239,114 @@ private slots:
         QCOMPARE(second->readAllStandardOutput().trimmed(), QByteArray("secondary"));
         QVERIFY(first->waitForFinished(5000));
         QCOMPARE(first->readAllStandardOutput().trimmed(), QByteArray("activated"));
+    }
+
+    // Without $XDG_RUNTIME_DIR the socket lives in a directory of the user's own, not
+    // in the name in /tmp that Qt would fall back to and that another user can take.
+    void theDefaultDirectoryIsTheUsersOwn_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("expected"); // below the scratch directory; empty: refused
+        QTest::newRow("made in $XDG_CACHE_HOME with mode 0700") << Situation::CacheHome << "cache/kinetra";
+        QTest::newRow("without $XDG_CACHE_HOME in ~/.cache") << Situation::HomeCache << "home/.cache/kinetra";
+        QTest::newRow("Qt's fallback in /tmp taken by another user")
+            << Situation::FallbackTaken << "cache/kinetra";
+        QTest::newRow("one of the user's own open to others is closed")
+            << Situation::OpenToOthers << "cache/kinetra";
+        QTest::newRow("another user's is refused") << Situation::OthersOwn << "";
+        QTest::newRow("another user's open to all is refused and left as it is")
+            << Situation::OthersOwnAndOpen << "";
+        QTest::newRow("a symbolic link is refused") << Situation::SymbolicLink << "";
+        QTest::newRow("a file is refused") << Situation::NotADirectory << "";
+        QTest::newRow("$XDG_RUNTIME_DIR when it is set") << Situation::RuntimeDirSet << "runtime";
+    }
+
+    void theDefaultDirectoryIsTheUsersOwn()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, expected);
+        const bool needsRoot = situation == Situation::FallbackTaken || situation == Situation::OthersOwn ||
+                               situation == Situation::OthersOwnAndOpen;
+        if (needsRoot && geteuid() != 0)
+            QSKIP("Only root can give a directory to another user.");
+        QTemporaryDir base(ShortDirTemplate());
+        QVERIFY(base.isValid());
+        const QString cache = base.filePath(QStringLiteral("cache"));
+        const QString own = cache + QStringLiteral("/kinetra");
+        ScopedEnv runtime("XDG_RUNTIME_DIR", base.filePath(QStringLiteral("runtime")),
+                          situation == Situation::RuntimeDirSet);
+        ScopedEnv cacheHome("XDG_CACHE_HOME", cache, situation != Situation::HomeCache);
+        ScopedEnv home("HOME", base.filePath(QStringLiteral("home")));
+        ScopedEnv tmp("TMPDIR", base.filePath(QStringLiteral("tmp")));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("home"))));
+        const QByteArray ownPath = QFile::encodeName(own);
+        switch (situation) {
+        case Situation::FallbackTaken: {
+            const QString taken = base.filePath(QStringLiteral("tmp/runtime-") +
+                                                QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+            QVERIFY(QDir().mkpath(taken));
+            QCOMPARE(chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+            QCOMPARE(chmod(QFile::encodeName(taken).constData(), 0700), 0);
+            break;
+        }
+        case Situation::OpenToOthers:
+        case Situation::OthersOwn:
+        case Situation::OthersOwnAndOpen:
+            QVERIFY(QDir().mkpath(own));
+            QCOMPARE(chmod(ownPath.constData(), situation == Situation::OthersOwn ? 0700 : 0777), 0);
+            if (situation != Situation::OpenToOthers)
+                QCOMPARE(chown(ownPath.constData(), 65534, 65534), 0);
+            break;
+        case Situation::SymbolicLink: {
+            const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            QCOMPARE(chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
+            QVERIFY(QDir().mkpath(cache));
+            QVERIFY(QFile::link(elsewhere, own));
+            break;
+        }
+        case Situation::NotADirectory: {
+            QVERIFY(QDir().mkpath(cache));
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Situation::RuntimeDirSet:
+            QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("runtime"))));
+            QCOMPARE(chmod(QFile::encodeName(base.filePath(QStringLiteral("runtime"))).constData(), 0700), 0);
+            break;
+        case Situation::CacheHome:
+        case Situation::HomeCache:
+            break;
+        }
+        struct stat before = {};
+        lstat(ownPath.constData(), &before);
+
+        if (expected.isEmpty()) {
+            try {
+                const QString dir = SingleInstance::defaultDirectory();
+                QFAIL(qPrintable(QStringLiteral("taken: ") + dir));
+            } catch (const KinetraError &e) {
+                QVERIFY2(e.text().contains(own), qPrintable(e.text()));
+            }
+            // Refused, and left as it was.
+            struct stat after = {};
+            QCOMPARE(lstat(ownPath.constData(), &after), 0);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+            return;
+        }
+        const QString dir = SingleInstance::defaultDirectory();
+        QCOMPARE(dir, base.filePath(expected));
+        struct stat st = {};
+        QCOMPARE(lstat(QFile::encodeName(dir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, geteuid());
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        // And the socket can be had there.
+        SingleInstance instance;
+        QCOMPARE(instance.socketPath(), dir + QStringLiteral("/kinetra.socket"));
+        QVERIFY(instance.claim());
     }
 
     void theSecondCopyTouchesNoFile()

@@ -303,8 +303,9 @@ private slots:
     // The pause is awaited with a single-shot timer, not only at the next tick.
     void theTypingWaitEndsWithThePauseNotTheTick()
     {
+        // The last key a little short of the pause, so that the recheck comes in a moment.
         bool typing = true;
-        m_idle.idle = [&typing] { return typing ? qint64(0) : qint64(2500); };
+        m_idle.idle = [&typing] { return typing ? BreakSchedule::TypingPauseMs - 200 : qint64(2500); };
         make(false, true);
         m_schedule->tmrPop->setInterval(600000);
         m_clock.set(Due);

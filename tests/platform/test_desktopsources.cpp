@@ -203,7 +203,8 @@ private slots:
         saver->idle = 9000;
         const auto idle = CreateDBusIdleTime(connection());
         QCOMPARE(idle->idleMilliseconds(), 9000);
-        saver->delayMs = 3000;
+        // Twice the call's time-out (250 ms), so that a busy machine still sees it given up.
+        saver->delayMs = 500;
         QCOMPARE(idle->idleMilliseconds(), -1);
         saver->delayMs = 0;
         // The late answer of the call given up is not taken for the next one.

@@ -126,18 +126,18 @@ void TestTiming::changingTheIntervalRestartsTheCountdown()
     // it never falls due.
     TimerControl timer;
     QSignalSpy ticks(&timer, &TimerControl::tick);
-    timer.setInterval(1000);
+    timer.setInterval(300);
     timer.setEnabled(true);
     QTimer again;
     int sets = 0;
     QEventLoop loop;
     connect(&again, &QTimer::timeout, this, [&] {
-        timer.setInterval(1000);
-        if (++sets == 100)
+        timer.setInterval(300);
+        if (++sets == 30)
             loop.quit();
     });
     again.start(20);
-    loop.exec(); // 100 x 20 ms, twice the interval
+    loop.exec(); // 30 x 20 ms, twice the interval
     again.stop();
     QCOMPARE(ticks.count(), 0);
     QVERIFY(ticks.wait(5000)); // left alone, it ticks

@@ -502,7 +502,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_messages.shown.size(), 1);
         QCOMPARE(m_messages.shown[0].icon, MessageIcon::Information);
-        QVERIFY2(m_messages.shown[0].text.contains(QStringLiteral("torn record")),
+        QVERIFY2(m_messages.shown[0].text.contains(AnswerLogPath()) &&
+                     m_messages.shown[0].text.contains(QStringLiteral("cut short")),
                  qPrintable(m_messages.shown[0].text));
         // Mended, the log needs no word at the next answer.
         m_clock.advanceSeconds(3600);

@@ -34,6 +34,7 @@ struct MenuItem
     bool separator = false;
     bool checkable = false;
     bool checked = false;
+    bool visible = true;
 };
 
 // One (ia{sv}av) layout node's children, flattened one level.
@@ -59,6 +60,7 @@ QVector<MenuItem> readLayout(const QDBusArgument &layout)
         item.separator = properties.value(QStringLiteral("type")).toString() == u"separator";
         item.checkable = properties.contains(QStringLiteral("toggle-type"));
         item.checked = properties.value(QStringLiteral("toggle-state")).toInt() == 1;
+        item.visible = properties.value(QStringLiteral("visible"), true).toBool();
         items << item;
     }
     layout.endArray();
@@ -349,10 +351,11 @@ private slots:
         QVector<MenuItem> menu = openMenu();
         QStringList labels;
         for (const MenuItem &i : menu)
-            if (!i.separator)
+            if (!i.separator && i.visible)
                 labels << i.label;
-        QCOMPARE(labels, (QStringList{QStringLiteral("_Stretch Now"), QStringLiteral("_Options\u2026"),
-                                      QStringLiteral("P_references\u2026"),
+        QCOMPARE(labels, (QStringList{QStringLiteral("_Stretch Now"), QStringLiteral("_Pause Breaks"),
+                                      QStringLiteral("S_kip the Next Break"),
+                                      QStringLiteral("_Options\u2026"), QStringLiteral("P_references\u2026"),
                                       QStringLiteral("S_tatistics\u2026"), QStringLiteral("_Help"),
                                       QStringLiteral("Start at _Log-in"), QStringLiteral("E_xit Kinetra")}));
         QVERIFY(item(menu, QStringLiteral("_Stretch Now")).enabled);

@@ -427,6 +427,7 @@ private slots:
         QCOMPARE(FileBytes(IniPath), ini);
         QVERIFY(w->tmrNext->isEnabled());
         f.clock.advanceSeconds(21);
+        QVERIFY(answerModal("frmDone", ModalAction::close()).wait());
         QTRY_COMPARE(w->WindowStateCode(), 1);
         // Once: the break's later exercises do not repeat it.
         QCOMPARE(f.messages.shown.size(), 1);

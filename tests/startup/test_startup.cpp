@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -46,6 +48,35 @@ public:
     }
     void waitMinimised() override { calls << QStringLiteral("wait"); }
     void activationRequested() override { calls << QStringLiteral("activated"); }
+};
+
+// Another copy that runs meanwhile, on a thread of its own, so that it answers a second
+// start at once, as a running program does, rather than once that start gives up waiting.
+class RunningCopy
+{
+public:
+    explicit RunningCopy(const QString &directory) : m_instance(new SingleInstance(directory))
+    {
+        m_claimed = m_instance->claim();
+        QObject::connect(m_instance, &SingleInstance::activationRequested, m_instance,
+                         [this] { ++m_activations; });
+        m_instance->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_instance, &QObject::deleteLater);
+        m_thread.start();
+    }
+    ~RunningCopy()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool claimed() const { return m_claimed; }
+    int activations() const { return m_activations; }
+
+private:
+    QThread m_thread;
+    SingleInstance *m_instance;
+    bool m_claimed = false;
+    std::atomic<int> m_activations{0};
 };
 } // namespace
 
@@ -225,9 +256,10 @@ private slots:
         }
 
         // Another copy runs: what is in the temporary directory may be its own file.
-        auto running = std::make_unique<SingleInstance>(m_instance.path());
-        QVERIFY(running->claim());
+        auto running = std::make_unique<RunningCopy>(m_instance.path());
+        QVERIFY(running->claimed());
         QCOMPARE(run({}), 0);
+        QTRY_COMPARE(running->activations(), 1);
         QVERIFY(QFileInfo::exists(leftover));
         QVERIFY(m_forms.calls.isEmpty());
 

@@ -31,6 +31,7 @@ BreakCycle::BreakCycle(ICycleView &view, IStretchView &stretchView, const Servic
     connect(session, &BreakSession::stretchChanged, this, &BreakCycle::stateChanged);
     connect(schedule, &BreakSchedule::ticked, this, &BreakCycle::progressed);
     connect(schedule, &BreakSchedule::pauseChanged, this, &BreakCycle::pauseChanged);
+    connect(schedule, &BreakSchedule::breakSoon, this, &BreakCycle::breakSoon);
     connect(session, &BreakSession::paceChanged, this, &BreakCycle::progressed);
 }
 
@@ -124,7 +125,7 @@ QString BreakCycle::ResumeBreaks()
     return {};
 }
 
-QString BreakCycle::SkipNextBreak()
+QString BreakCycle::nextBreakBlocked() const
 {
     if (QString why = commandBlocked(); !why.isEmpty())
         return why;
@@ -134,7 +135,22 @@ QString BreakCycle::SkipNextBreak()
         return QStringLiteral("A break is running: the next wait begins when it ends.");
     if (gSettings.Interval <= 0)
         return QStringLiteral("There are no breaks: the interval is 0.");
+    return {};
+}
+
+QString BreakCycle::SkipNextBreak()
+{
+    if (QString why = nextBreakBlocked(); !why.isEmpty())
+        return why;
     schedule->SkipNextBreak();
+    return {};
+}
+
+QString BreakCycle::DelayNextBreak(int minutes)
+{
+    if (QString why = nextBreakBlocked(); !why.isEmpty())
+        return why;
+    schedule->DelayNextBreak(minutes);
     return {};
 }
 

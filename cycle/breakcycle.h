@@ -88,6 +88,8 @@ public:
     QString PauseUntilTomorrow();
     QString ResumeBreaks();
     QString SkipNextBreak();
+    // A new wait of the given minutes from now, as the notice before a break offers.
+    QString DelayNextBreak(int minutes);
     bool paused() const { return schedule->paused(); }
     // In UTC; invalid when the pause lasts until resumed, or there is none.
     QDateTime pausedUntil() const { return schedule->pausedUntil(); }
@@ -122,6 +124,8 @@ signals:
     void progressed();
     // A pause began, changed or ended: pauseSetting() is what to keep.
     void pauseChanged();
+    // The next prompt comes in secondsLeft: the moment of the notice before a break.
+    void breakSoon(int secondsLeft);
 
 private:
     // IScheduleHost
@@ -144,6 +148,8 @@ private:
 
     // Why a pause, resume or skip cannot be done now; empty when it can.
     QString commandBlocked() const;
+    // Why the next break cannot be moved now; empty when it can.
+    QString nextBreakBlocked() const;
     QString PauseUntil(const QDateTime &until);
 
     ICycleView &m_view;

@@ -15,12 +15,23 @@ constexpr int FocusRestoreInterval = 100;
 }
 
 BreakSchedule::BreakSchedule(IScheduleHost &host, const Services &services, QObject *parent)
-    : QObject(parent), tmrPop(new TimerControl(this)), m_typingRecheck(new TimerControl(this)), m_host(host),
-      m_services(services)
+    : QObject(parent), tmrPop(new TimerControl(this)), m_typingRecheck(new TimerControl(this)),
+      m_noticeTimer(new TimerControl(this)), m_host(host), m_services(services)
 {
     tmrPop->setObjectName(QStringLiteral("tmrPop"));
     tmrPop->setInterval(5000);
     connect(tmrPop, &TimerControl::tick, this, &BreakSchedule::Tick);
+    m_noticeTimer->setObjectName(QStringLiteral("noticeTimer"));
+    connect(m_noticeTimer, &TimerControl::tick, this, [this] {
+        m_noticeTimer->setEnabled(false);
+        // Only while the wait it was planned for still runs.
+        const qint64 dueAt = BaseTime + qint64(MinutesToBreak) * 60;
+        if (!tmrPop->isEnabled() || m_paused || m_promptOpen || dueAt != m_noticeFor)
+            return;
+        const qint64 left = dueAt - m_services.clock->now().toSecsSinceEpoch();
+        if (left > 0)
+            emit breakSoon(int(left));
+    });
     m_typingRecheck->setObjectName(QStringLiteral("typingRecheck"));
     connect(m_typingRecheck, &TimerControl::tick, this, [this] {
         m_typingRecheck->setEnabled(false);
@@ -212,7 +223,39 @@ void BreakSchedule::TickOnce()
         const bool due = IsTimeUp(now, BaseTime, int32_t(MinutesToBreak) * 60);
         if ((due || DebugMode) && !HoldPrompt(now))
             RaisePrompt();
+        else if (!due)
+            PlanNotice(now);
     }
+}
+
+void BreakSchedule::PlanNotice(const QDateTime &now)
+{
+    const int before = gDesktop.NoticeBeforeBreakSeconds;
+    if (before <= 0)
+        return;
+    const qint64 dueAt = BaseTime + qint64(MinutesToBreak) * 60;
+    if (m_noticeFor == dueAt)
+        return;
+    // The notice's own moment, when it comes before the next tick: a tick alone would
+    // give it up to an interval late.
+    const qint64 inMs = (dueAt - before) * 1000 - now.toMSecsSinceEpoch();
+    if (inMs >= tmrPop->interval())
+        return;
+    m_noticeFor = dueAt;
+    if (inMs > 0) {
+        m_noticeTimer->setInterval(int(inMs));
+        m_noticeTimer->setEnabled(true);
+    } else if (const qint64 left = dueAt - now.toSecsSinceEpoch(); left > 0) {
+        emit breakSoon(int(left));
+    }
+}
+
+void BreakSchedule::DelayNextBreak(int minutes)
+{
+    Trace(QStringLiteral("delay: a new wait of minutes"), minutes);
+    TakeTimeBase();
+    MinutesToBreak = static_cast<int16_t>(minutes);
+    emit stateChanged();
 }
 
 bool BreakSchedule::PausedAt(const QDateTime &now)

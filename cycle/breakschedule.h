@@ -85,6 +85,8 @@ public:
     void Resume();
     // A new wait of Interval minutes from now.
     void SkipNextBreak();
+    // A new wait of the given minutes from now (the notice before a break delays it).
+    void DelayNextBreak(int minutes);
     bool paused() const { return m_paused; }
     // When the pause ends, in UTC; invalid when it lasts until resumed or there is none.
     QDateTime pausedUntil() const;
@@ -124,6 +126,8 @@ signals:
     void pauseChanged();
     // A tick has run: the time to the break has moved on.
     void ticked();
+    // The break is due in NoticeBeforeBreakSeconds ([Desktop]; 0 never): once a wait.
+    void breakSoon(int secondsLeft);
 
 public:
     TimerControl *const tmrPop;
@@ -132,6 +136,8 @@ private:
     // tmrPop runs again, unless a hold keeps it off or the window has unloaded.
     void RunPop();
     void TickOnce();
+    // Arms the notice before the break when its moment comes before the next tick.
+    void PlanNotice(const QDateTime &now);
     void RaisePrompt();
     // True while a pause lasts; a pause whose time is up ends here with a new wait.
     bool PausedAt(const QDateTime &now);
@@ -152,6 +158,9 @@ private:
     // A one-off tick at the end of the expected typing pause, so that the prompt need
     // not wait for the next tmrPop tick.
     TimerControl *const m_typingRecheck;
+    // The notice before a break at its own moment, and the due moment it was for.
+    TimerControl *const m_noticeTimer;
+    qint64 m_noticeFor = 0;
     IScheduleHost &m_host;
     Services m_services;
     int16_t MinutesToBreak = 0;

@@ -47,8 +47,9 @@ bool readBool(const IniFile &ini, const QString &key, bool defaultValue, bool tr
     return defaultValue;
 }
 
-// The whole leading number, brought within what the preferences allow.
-int16_t readMinutes(const IniFile &ini, const QString &key, int16_t defaultValue, bool trace)
+// The whole leading number, brought within low … high.
+int16_t readNumber(const IniFile &ini, const QString &key, int16_t defaultValue, int16_t low, int16_t high,
+                   bool trace)
 {
     const auto v = ini.value(Desktop, key);
     if (!v)
@@ -59,11 +60,17 @@ int16_t readMinutes(const IniFile &ini, const QString &key, int16_t defaultValue
         return defaultValue;
     }
     const int16_t read = IniInt16(*v);
-    const int16_t minutes = std::clamp<int16_t>(read, 1, DesktopMinutesLimit);
-    if (minutes != read)
-        traceNotUsed(trace, key, *v, QStringLiteral("is outside 1 to %1").arg(DesktopMinutesLimit),
-                     QString::number(minutes));
-    return minutes;
+    const int16_t value = std::clamp<int16_t>(read, low, high);
+    if (value != read)
+        traceNotUsed(trace, key, *v, QStringLiteral("is outside %1 to %2").arg(low).arg(high),
+                     QString::number(value));
+    return value;
+}
+
+// Minutes, within what the preferences allow.
+int16_t readMinutes(const IniFile &ini, const QString &key, int16_t defaultValue, bool trace)
+{
+    return readNumber(ini, key, defaultValue, 1, DesktopMinutesLimit, trace);
 }
 
 DesktopSettings readFrom(const IniFile &ini, bool trace)
@@ -77,6 +84,8 @@ DesktopSettings readFrom(const IniFile &ini, bool trace)
     s.DoNotDisturbMaxMinutes =
         readMinutes(ini, QStringLiteral("DoNotDisturbMaxMinutes"), d.DoNotDisturbMaxMinutes, trace);
     s.NoPromptAtWake = readBool(ini, QStringLiteral("NoPromptAtWake"), d.NoPromptAtWake, trace);
+    s.NoticeBeforeBreakSeconds = readNumber(ini, QStringLiteral("NoticeBeforeBreakSeconds"),
+                                            d.NoticeBeforeBreakSeconds, 0, NoticeSecondsLimit, trace);
     return s;
 }
 } // namespace
@@ -116,6 +125,8 @@ void SaveDesktopSettings(const DesktopSettings &settings)
         QStringLiteral("DoNotDisturbMaxMinutes"), QString::number(settings.DoNotDisturbMaxMinutes));
     put(settings.NoPromptAtWake != now.NoPromptAtWake, QStringLiteral("NoPromptAtWake"),
         yesNo(settings.NoPromptAtWake));
+    put(settings.NoticeBeforeBreakSeconds != now.NoticeBeforeBreakSeconds,
+        QStringLiteral("NoticeBeforeBreakSeconds"), QString::number(settings.NoticeBeforeBreakSeconds));
     if (changed)
         ini.save(IniPath);
     gDesktop = settings;

@@ -7,11 +7,12 @@
 
 struct DesktopSettings
 {
-    bool NaturalBreaks = false;          // time away from the computer counts as a break
-    int16_t NaturalBreakMinutes = 5;     // how long away counts
-    bool DoNotDisturb = true;            // a due prompt waits while the user is busy
-    int16_t DoNotDisturbMaxMinutes = 60; // for at most this long
-    bool NoPromptAtWake = true;          // a suspend or a clock jump forward counts as a break
+    bool NaturalBreaks = false;           // time away from the computer counts as a break
+    int16_t NaturalBreakMinutes = 5;      // how long away counts
+    bool DoNotDisturb = true;             // a due prompt waits while the user is busy
+    int16_t DoNotDisturbMaxMinutes = 60;  // for at most this long
+    bool NoPromptAtWake = true;           // a suspend or a clock jump forward counts as a break
+    int16_t NoticeBeforeBreakSeconds = 0; // a desktop notification this long before a prompt; 0 none
 
     friend bool operator==(const DesktopSettings &, const DesktopSettings &) = default;
 };
@@ -19,6 +20,7 @@ struct DesktopSettings
 inline DesktopSettings gDesktop;
 
 inline constexpr int16_t DesktopMinutesLimit = 999;
+inline constexpr int16_t NoticeSecondsLimit = 3600;
 
 // Reads [Desktop] of the INI file at IniPath into gDesktop. A flag is the whole word
 // Yes/No, true/false or 1/0 in any case; minutes are the leading number, brought within

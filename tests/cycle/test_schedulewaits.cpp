@@ -240,6 +240,49 @@ private slots:
         QCOMPARE(m_host->promptsAt.first(), Due.addSecs(promptAfter));
     }
 
+    // The notice before a break comes once a wait, at its own moment before the due one.
+    void theNoticeBeforeABreakComesOnceAWait_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("pause");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("off: no notice") << 0 << false << 0;
+        QTest::newRow("30 seconds before") << 30 << false << 1;
+        QTest::newRow("a minute before") << 60 << false << 1;
+        QTest::newRow("paused: no notice") << 30 << true << 0;
+    }
+    void theNoticeBeforeABreakComesOnceAWait()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, pause);
+        QFETCH(int, notices);
+        gDesktop.NoticeBeforeBreakSeconds = static_cast<int16_t>(before);
+        make(false, false);
+        QSignalSpy soon(m_schedule, &BreakSchedule::breakSoon);
+        if (pause)
+            m_schedule->Pause(QDateTime());
+        // Ticks every 10 s up to just before the due moment (10:30:00).
+        while (m_clock.peek() < Minimised.addSecs(30 * 60 - 10)) {
+            m_clock.advanceSeconds(10);
+            m_schedule->Tick();
+            QCoreApplication::processEvents();
+        }
+        if (notices > 0)
+            QTRY_COMPARE(soon.size(), notices);
+        QCoreApplication::processEvents();
+        QCOMPARE(soon.size(), notices);
+        if (notices == 0)
+            return;
+        QCOMPARE(soon.first().first().toInt(), before);
+        // The next wait has a notice of its own.
+        m_schedule->DelayNextBreak(5);
+        while (m_clock.peek() < Minimised.addSecs(35 * 60 - 10 + 20)) {
+            m_clock.advanceSeconds(10);
+            m_schedule->Tick();
+        }
+        QTRY_COMPARE(soon.size(), 2);
+    }
+
     void diagnosticModeAsksAtEveryTick()
     {
         DebugMode = true;

@@ -73,6 +73,16 @@ private slots:
             << QByteArray("[Desktop]\nNaturalBreaks=Yes\nNaturalBreakMinutes=12\nDoNotDisturb=No\n"
                           "DoNotDisturbMaxMinutes=90\nNoPromptAtWake=No\n")
             << DesktopSettings{true, 12, false, 90, false} << QStringList();
+        QTest::newRow("a notice 30 seconds before the break")
+            << QByteArray("[Desktop]\nNoticeBeforeBreakSeconds=30\n")
+            << with([](DesktopSettings &s) { s.NoticeBeforeBreakSeconds = 30; }) << QStringList();
+        QTest::newRow("a notice of more than an hour: an hour")
+            << QByteArray("[Desktop]\nNoticeBeforeBreakSeconds=5000\n")
+            << with([](DesktopSettings &s) { s.NoticeBeforeBreakSeconds = 3600; })
+            << QStringList{QStringLiteral("NoticeBeforeBreakSeconds")};
+        QTest::newRow("a notice of less than no time: none")
+            << QByteArray("[Desktop]\nNoticeBeforeBreakSeconds=-5\n") << DesktopSettings()
+            << QStringList{QStringLiteral("NoticeBeforeBreakSeconds")};
         QTest::newRow("names and flags without regard to case")
             << QByteArray("[desktop]\nnaturalbreaks=yes\nnopromptatwake=NO\n")
             << with([](DesktopSettings &s) {

@@ -44,11 +44,9 @@ int main(int argc, char *argv[])
 
     StartupOptions options;
     options.arguments = QApplication::arguments().mid(1);
-    const ProgramLocation location = LocateProgram(QApplication::applicationDirPath());
-    options.programDir = location.dir;
-    options.packaged = location.packaged;
+    options.paths = ThisProgramsPaths();
     if (StatisticsWindowAsked(options.arguments))
-        return ShowStatisticsAlone(location, services);
+        return ShowStatisticsAlone(options.paths, services);
     const int code = Startup(options, services, forms);
     if (code >= 0)
         return code;

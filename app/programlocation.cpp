@@ -1,6 +1,11 @@
 #include "app/programlocation.h"
 
 #include "content/convertdat.h"
+#include "shell/globals.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,4 +21,40 @@ ProgramLocation LocateProgram(const QString &binaryDir, const QString &packageDi
             return {QDir::cleanPath(package.absoluteFilePath()), true};
     }
     return {binaryDir, false};
+}
+
+QString WriteDirFor(const QString &programDir, bool packaged)
+{
+    const QFileInfo info(programDir);
+    if (!packaged && info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
+        return programDir;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("kinetra"));
+}
+
+QString ChooseWriteDir(const QString &programDir, bool packaged)
+{
+    const QString dir = WriteDirFor(programDir, packaged);
+    if (dir != programDir)
+        QDir().mkpath(dir);
+    return dir;
+}
+
+ProgramPaths PathsFor(const ProgramLocation &location)
+{
+    return {location.dir, location.packaged, WriteDirFor(location.dir, location.packaged),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                .filePath(QStringLiteral("kinetra"))};
+}
+
+ProgramPaths ThisProgramsPaths()
+{
+    return PathsFor(LocateProgram(QCoreApplication::applicationDirPath()));
+}
+
+void UsePaths(const ProgramPaths &paths)
+{
+    ProgramDir = paths.programDir;
+    WriteDir = paths.writeDir;
+    UserDataDir = paths.userDataDir;
 }

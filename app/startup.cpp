@@ -28,23 +28,6 @@ bool CheckDisplay(const IDisplay &display, IMessages &messages)
     return true;
 }
 
-QString WriteDirFor(const QString &programDir, bool packaged)
-{
-    const QFileInfo info(programDir);
-    if (!packaged && info.isDir() && access(QFile::encodeName(programDir).constData(), W_OK) == 0)
-        return programDir;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("kinetra"));
-}
-
-QString ChooseWriteDir(const QString &programDir, bool packaged)
-{
-    const QString dir = WriteDirFor(programDir, packaged);
-    if (dir != programDir)
-        QDir().mkpath(dir);
-    return dir;
-}
-
 namespace {
 struct CursorGuard
 {
@@ -83,10 +66,9 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         const QString line = options.arguments.join(u' ').toUpper();
         DebugMode = line.contains(u"-QWM");
         StartupMode = line.contains(u"-STARTUP");
-        ProgramDir = options.programDir;
-        WriteDir = ChooseWriteDir(ProgramDir, options.packaged);
-        UserDataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                          .filePath(QStringLiteral("kinetra"));
+        UsePaths(options.paths);
+        if (WriteDir != ProgramDir)
+            QDir().mkpath(WriteDir);
         IniPath = WindowsDir() + INI_NAME;
         QDir().mkpath(WindowsDir());
 

@@ -1,6 +1,8 @@
 // The start-up routine: runs once, top to bottom, before any window is visible.
 #pragma once
 
+#include "app/programlocation.h"
+
 #include "shell/services.h"
 
 #include <QStringList>
@@ -24,8 +26,7 @@ public:
 struct StartupOptions
 {
     QStringList arguments;     // the command line after the program name
-    QString programDir;        // the directory of the program's own files
-    bool packaged = false;     // programDir is the installed package directory: never written
+    ProgramPaths paths;        // the program's own files, where it writes, the user's exercises
     QString instanceDirectory; // where the single-instance socket lives; empty for the per-user default
 };
 
@@ -33,10 +34,3 @@ struct StartupOptions
 int Startup(const StartupOptions &options, const Services &services, IStartupForms &forms);
 
 bool CheckDisplay(const IDisplay &display, IMessages &messages);
-
-// Where "KINETRA.DAT" and "KINETRA.STT" are written: the program directory when
-// it is writable, else the per-user data directory. An installed package directory
-// belongs to the system and is never written, even by a user who could.
-// ChooseWriteDir creates the data directory; WriteDirFor only names it.
-QString ChooseWriteDir(const QString &programDir, bool packaged = false);
-QString WriteDirFor(const QString &programDir, bool packaged = false);

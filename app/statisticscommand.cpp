@@ -88,9 +88,7 @@ bool writeOut(const QByteArray &bytes)
 int runStatistics(const Request &r, const IClock &clock)
 {
     // The log the program itself writes: the same program directory and write directory.
-    const ProgramLocation location = LocateProgram(QCoreApplication::applicationDirPath());
-    ProgramDir = location.dir;
-    WriteDir = WriteDirFor(location.dir, location.packaged);
+    UsePaths(ThisProgramsPaths());
     const QString path = AnswerLogPath();
     const qint64 today = Today(clock.now());
     const AnswerLogData log = AnswerLogData::load(path, today);
@@ -159,11 +157,10 @@ bool StatisticsWindowAsked(const QStringList &arguments)
     return arguments.contains(u"--statistics") && arguments.contains(u"--window");
 }
 
-int ShowStatisticsAlone(const ProgramLocation &location, const Services &services)
+int ShowStatisticsAlone(const ProgramPaths &paths, const Services &services)
 {
     ResetProgramState();
-    ProgramDir = location.dir;
-    WriteDir = WriteDirFor(location.dir, location.packaged);
+    UsePaths(paths);
     StatisticsWindow window(services);
     window.exec();
     return 0;

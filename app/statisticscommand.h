@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-struct ProgramLocation;
+struct ProgramPaths;
 
 // The exit code when the command line is answered here; nothing when the
 // program runs as usual, and for --statistics --window (see below). The printed
@@ -17,4 +17,4 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock);
 // --statistics --window: the statistics window alone, needing a display.
 bool StatisticsWindowAsked(const QStringList &arguments);
 // Shows it until it is closed; the exit code.
-int ShowStatisticsAlone(const ProgramLocation &location, const Services &services);
+int ShowStatisticsAlone(const ProgramPaths &paths, const Services &services);

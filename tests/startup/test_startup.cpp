@@ -92,7 +92,7 @@ class TestStartup : public QObject, protected FakeServices
     {
         StartupOptions options;
         options.arguments = arguments;
-        options.programDir = m_program.path();
+        options.paths = PathsFor({m_program.path(), false});
         options.instanceDirectory = m_instance.path();
         return Startup(options, services(), m_forms);
     }
@@ -311,8 +311,7 @@ private slots:
         QVERIFY(!WriteExercise(data, 3).isEmpty());
         StartupOptions options;
         options.arguments = {QStringLiteral("-STARTUP")};
-        options.programDir = m_program.path();
-        options.packaged = true;
+        options.paths = PathsFor({m_program.path(), true});
         options.instanceDirectory = m_instance.path();
         QCOMPARE(Startup(options, services(), m_forms), -1);
         QVERIFY(m_messages.shown.isEmpty());

@@ -74,7 +74,7 @@ void ClearStretches()
 QString StretchFilePath(int index)
 {
     if (index >= 1 && index <= MaxStretches) {
-        const QString own = userStretchFiles()[size_t(index)];
+        QString own = userStretchFiles()[size_t(index)];
         if (!own.isEmpty())
             return own;
     }

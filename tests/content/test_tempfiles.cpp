@@ -22,7 +22,7 @@ private:
 
     QString make(const QString &name, const QByteArray &bytes = "GIF89a")
     {
-        const QString path = QDir(m_dir).filePath(name);
+        QString path = QDir(m_dir).filePath(name);
         writeFile(path, bytes);
         return path;
     }

@@ -52,7 +52,7 @@ void TestAnimationPlayer::cleanup()
 
 QString TestAnimationPlayer::makeGif(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir->filePath(name);
+    QString path = m_dir->filePath(name);
     if (!gif::write(path, bytes))
         return QString();
     return path;

@@ -260,7 +260,7 @@ void TestWindowRoutines::hookFollowsTheApplicationBecomingActive()
 
 QString TestWindowRoutines::writeHelp(const QString &html)
 {
-    const QString path = QDir::current().filePath(QStringLiteral("KINETRA.HLP"));
+    QString path = QDir::current().filePath(QStringLiteral("KINETRA.HLP"));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
@@ -367,7 +367,7 @@ void TestWindowRoutines::helpLinksStayInsideTheFile()
 
 namespace {
 // The block of the help text that reads the given text, or an invalid block.
-QTextBlock blockWithText(const QTextDocument *document, const QString &text, QTextBlock from = {})
+QTextBlock blockWithText(const QTextDocument *document, const QString &text, const QTextBlock &from = {})
 {
     for (QTextBlock b = from.isValid() ? from.next() : document->begin(); b.isValid(); b = b.next())
         if (b.text().trimmed() == text)

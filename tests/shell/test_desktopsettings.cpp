@@ -35,7 +35,7 @@ void captureTrace(QtMsgType, const QMessageLogContext &context, const QString &m
     tracedKeys << (match.hasMatch() ? match.captured(1) : message);
 }
 
-DesktopSettings with(std::function<void(DesktopSettings &)> change)
+DesktopSettings with(const std::function<void(DesktopSettings &)> &change)
 {
     DesktopSettings s;
     change(s);

@@ -37,8 +37,7 @@ inline QByteArray TestAnimation()
 inline QString WriteExercise(const QString &dir, int number, int16_t playback = 100, float seconds = 20.0f,
                              const QByteArray &animation = TestAnimation())
 {
-    const QString path =
-        QDir(dir).filePath(QStringLiteral("KINTRA%1.DAT").arg(number, 2, 10, QLatin1Char('0')));
+    QString path = QDir(dir).filePath(QStringLiteral("KINTRA%1.DAT").arg(number, 2, 10, QLatin1Char('0')));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return QString();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 // Gives its time in the time zone of the QDateTime it was set to (local time by
 // default; QDateTime(date, time, QTimeZone("Europe/Berlin")) crosses that zone's
@@ -17,10 +18,13 @@
 class FakeClock final : public IClock
 {
 public:
-    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0))) : m_now(start) {}
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)))
+        : m_now(std::move(start))
+    {
+    }
     QDateTime now() const override
     {
-        const QDateTime reading = m_now;
+        QDateTime reading = m_now;
         m_now = m_now.addMSecs(m_stepMs);
         ++m_readings;
         return reading;

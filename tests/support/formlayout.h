@@ -57,9 +57,7 @@ namespace layoutdetail {
 
 inline QString nameOf(const QWidget *w)
 {
-    const QString name =
-        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    return name;
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
 inline QString pathOf(const QWidget *w, const QWidget *form)

@@ -163,7 +163,8 @@ void BarChart::paintEvent(QPaintEvent *)
         int widest = 1;
         for (const Bar &b : m_bars)
             widest = std::max(widest, fm.horizontalAdvance(b.label));
-        const int every = std::max(1, int(std::ceil((widest + fm.height() / 2) / band)));
+        const int labelGap = fm.height() / 2;
+        const int every = std::max(1, int(std::ceil((widest + labelGap) / band)));
         for (size_t i = 0; i < m_bars.size(); ++i) {
             const Bar &b = m_bars[i];
             const double x = l.plot.left() + band * double(i) + (band - barWidth) / 2;

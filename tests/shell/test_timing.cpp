@@ -184,9 +184,8 @@ void TestTiming::waitForEventsSleepsUntilAnEventArrives()
     bool arrived = false;
     auto arrive = [&] { arrived = true; };
     QThread *thread = nullptr;
-    if (source == QLatin1String("timer")) {
-        QTimer::singleShot(100, this, arrive);
-    } else if (source == QLatin1String("deferred delete")) {
+    if (source == QLatin1String("timer") || source == QLatin1String("deferred delete")) {
+        // With a deletion pending (posted below), the timer still ends the wait.
         QTimer::singleShot(100, this, arrive);
     } else if (source == QLatin1String("thread")) {
         // The thread waits on a timer of its own, then posts to this thread.

@@ -26,8 +26,8 @@ packages=(
   xterm wmctrl
   # fuzzing and sanitizer runtimes
   clang libclang-rt-14-dev
-  # the format test and the format target
-  clang-format
+  # the format test and target (clang-format) and the static checks of scripts/tidy.sh (clang-tidy)
+  clang-format clang-tidy
   # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
   dpkg-dev file
   # the package's checks: the desktop entries (the package's and the log-in entry), the AppStream

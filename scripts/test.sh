@@ -2,7 +2,7 @@
 # Installs what is needed, builds Kinetra and runs every test: once in the
 # normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (with clang, which also builds the fuzz targets and runs each briefly). Both
-# builds treat compiler warnings as errors.
+# builds treat compiler warnings as errors; clang-tidy checks the sources of the first.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -10,6 +10,7 @@ jobs=$(nproc)
 
 echo "== build and test"
 "$top/scripts/build.sh" "$top/build" -DKINETRA_WERROR=ON
+"$top/scripts/tidy.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure -j"$jobs"
 
 if [ "${KINETRA_SKIP_SANITIZERS:-}" != 1 ]; then

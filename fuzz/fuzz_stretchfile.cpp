@@ -9,7 +9,9 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -43,7 +45,8 @@ void checkCatalogue(const QByteArray &bytes)
     FUZZ_CHECK(Stripped(entry.FileName) == path);
     FUZZ_CHECK(entry.Title == head.Title && entry.Instructions == head.Instructions);
     FUZZ_CHECK(entry.Playback == head.Playback);
-    FUZZ_CHECK(std::memcmp(&entry.ShowSeconds, &head.ShowSeconds, sizeof(float)) == 0);
+    // Bit for bit: the bytes may make a NaN, which equals nothing.
+    FUZZ_CHECK(std::bit_cast<uint32_t>(entry.ShowSeconds) == std::bit_cast<uint32_t>(head.ShowSeconds));
     FUZZ_CHECK(StretchAvailable(1) == (head.Playback != 0));
     for (int i = 2; i <= MaxStretches; ++i)
         FUZZ_CHECK(!StretchAvailable(i));

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# tidy.sh [BUILD_DIR]: runs clang-tidy with the checks of .clang-tidy over the project's own C and
-# C++ sources in BUILD_DIR/compile_commands.json (not the moc files generated in the build tree),
-# one process a core, with findings in the project's headers too. Prints each finding and exits
-# non-zero when there is any. The fuzz targets are in the compile database of a KINETRA_FUZZ build.
+# tidy.sh [BUILD_DIR [FOLDER...]]: runs clang-tidy with the checks of .clang-tidy over the project's
+# own C and C++ sources in BUILD_DIR/compile_commands.json (not the moc files generated in the build
+# tree), or over those of the FOLDERs named, one process a core, with findings in the project's
+# headers too. Prints each finding and exits non-zero when there is any. The fuzz targets are in the
+# compile database of a KINETRA_FUZZ build only.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
+shift || true
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "tidy.sh: $build/compile_commands.json is missing; configure the build first" >&2
   exit 2
 fi
 folders='shell|content|cycle|controls|forms|app|platform|helperdll|tools|tests|bench|fuzz'
+if [ $# -gt 0 ]; then
+  sources=$(IFS='|'; echo "$*")
+else
+  sources=$folders
+fi
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-python3 - "$build/compile_commands.json" "$top" "$folders" >"$out/files" <<'EOF'
+python3 - "$build/compile_commands.json" "$top" "$sources" >"$out/files" <<'EOF'
 import json, os, re, sys
 db, top, folders = sys.argv[1:]
 own = re.compile('^' + re.escape(top) + '/(' + folders + ')/')

@@ -1,5 +1,6 @@
 #include "app/startupforms.h"
 
+#include "app/controlbus.h"
 #include "app/trayicon.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
@@ -8,6 +9,7 @@
 #include "shell/globals.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 StartupForms::StartupForms(const Services &services) : m_services(services) {}
 
@@ -54,6 +56,7 @@ bool StartupForms::beginNow()
         m_main->close();
         return false;
     }
+    publishControl();
     showTray();
     return true;
 }
@@ -63,7 +66,18 @@ void StartupForms::waitMinimised()
     if (m_ended)
         return;
     m_main->cycle->WaitMinimised();
+    publishControl();
     showTray();
+}
+
+void StartupForms::publishControl()
+{
+    // Only once the cycle has begun: while the start form is open there is nothing to tell.
+    // Without a session bus the program runs as before, and says nothing of it.
+    if (m_control || m_ended || !m_main)
+        return;
+    m_control = std::make_unique<ControlObject>(*m_main->cycle, m_services);
+    m_control->publish(QDBusConnection::sessionBus());
 }
 
 void StartupForms::showTray()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class ControlObject;
 class frmMainMenu;
 class frmSplash;
 class TrayIcon;
@@ -34,14 +35,19 @@ public:
     // The status icon, when the desktop has a tray; null otherwise.
     TrayIcon *tray() const { return m_tray.get(); }
 
+    // The D-Bus interface, once the break cycle has begun; null before.
+    ControlObject *control() const { return m_control.get(); }
+
 private:
     void showTray();
+    void publishControl();
 
     Services m_services;
     std::unique_ptr<frmMainMenu> m_main;
     QPointer<frmSplash> m_splash; // while the start form is open
     bool m_ended = false;
     std::unique_ptr<TrayHostWatch> m_trayHost;
-    // Declared after the window it reaches, so it goes first.
+    // Declared after the window they reach, so they go first.
+    std::unique_ptr<ControlObject> m_control;
     std::unique_ptr<TrayIcon> m_tray;
 };

@@ -103,9 +103,10 @@ void LoadSettings()
     gSettings.CurrentStretch = readNumber(ini, QStringLiteral("CurrentStretch"), 1);
     gSettings.Sound = readFlag(ini, QStringLiteral("Sound"));
     gSettings.Warning = readFlag(ini, QStringLiteral("Warning"));
+    // The saved choice of "Enable sound when time to stretch" is kept; Warning, which
+    // no control shows, stays off whatever the file says.
     gSettings.WarningSound = readFlag(ini, QStringLiteral("WarningSound"));
     gSettings.Warning = FlagFalse;
-    gSettings.WarningSound = FlagTrue;
 
     const QString path = RecordFileReadPath();
     if (!Exist(path))

@@ -246,27 +246,34 @@ void TestSettings::loadFlags()
 void TestSettings::warningFlagsAfterLoad_data()
 {
     QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("warningSound");
 
-    QTest::newRow("Warning Yes and WarningSound No in the file")
-        << QByteArray("[Setup]\nWarning=Yes\nWarningSound=No\n");
+    QTest::newRow("Warning Yes and WarningSound No in the file: the sound stays off")
+        << QByteArray("[Setup]\nWarning=Yes\nWarningSound=No\n") << false;
     QTest::newRow("Warning No and WarningSound Yes in the file")
-        << QByteArray("[Setup]\nWarning=No\nWarningSound=Yes\n");
-    QTest::newRow("neither key in the file") << QByteArray("[Setup]\n");
+        << QByteArray("[Setup]\nWarning=No\nWarningSound=Yes\n") << true;
+    QTest::newRow("neither key in the file: the sound is on") << QByteArray("[Setup]\n") << true;
 }
 
+// The hidden Warning is always off; the sound when it is time to stretch is the user's.
 void TestSettings::warningFlagsAfterLoad()
 {
     QFETCH(QByteArray, ini);
+    QFETCH(bool, warningSound);
 
     writeFile(IniPath, ini);
     LoadSettings();
     QCOMPARE(gSettings.Warning, FlagFalse);
-    QCOMPARE(gSettings.WarningSound, FlagTrue);
+    QCOMPARE(gSettings.WarningSound, warningSound ? FlagTrue : FlagFalse);
 
     SaveSettings(gSettings);
     const QByteArray saved = readFile(IniPath);
     QVERIFY2(saved.contains("\nWarning=No\n"), saved.constData());
-    QVERIFY2(saved.contains("\nWarningSound=Yes\n"), saved.constData());
+    QVERIFY2(saved.contains(warningSound ? "\nWarningSound=Yes\n" : "\nWarningSound=No\n"),
+             saved.constData());
+    // Loaded again, the choice is what was saved.
+    LoadSettings();
+    QCOMPARE(gSettings.WarningSound, warningSound ? FlagTrue : FlagFalse);
 }
 
 void TestSettings::recordOverride_data()
@@ -426,7 +433,7 @@ void TestSettings::saveIntoEmptyFolder()
     SettingsRecord expected = settings;
     expected.Sound = settings.Sound != 0 ? FlagTrue : FlagFalse;
     expected.Warning = FlagFalse;
-    expected.WarningSound = FlagTrue;
+    expected.WarningSound = settings.WarningSound != 0 ? FlagTrue : FlagFalse;
     QCOMPARE(gSettings, expected);
 }
 

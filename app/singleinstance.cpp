@@ -111,7 +111,7 @@ QString SingleInstance::defaultDirectory()
 {
     // Qt checks $XDG_RUNTIME_DIR: the user's own, mode 0700; one that is not is refused.
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (dir.isEmpty())
             throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
         return dir;
@@ -121,7 +121,7 @@ QString SingleInstance::defaultDirectory()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
         throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
-    const QString dir = QDir(cache).filePath(QStringLiteral("kinetra"));
+    QString dir = QDir(cache).filePath(QStringLiteral("kinetra"));
     const QByteArray path = QFile::encodeName(dir);
     QDir().mkpath(cache);
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)

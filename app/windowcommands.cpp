@@ -5,10 +5,10 @@
 #include "forms/frmpreferences.h"
 
 namespace {
-void ExecHoldingPrompt(BreakCycle &cycle, QDialog &dialog)
+void ExecHoldingPrompt(BreakCycle &cycle, QDialog &dialog, const QString &name)
 {
     // No prompt over the dialog: the schedule holds off until it is closed.
-    const BreakSchedule::PromptHold hold = cycle.HoldPrompt();
+    const BreakSchedule::PromptHold hold = cycle.HoldPrompt(name);
     dialog.exec();
 }
 } // namespace
@@ -20,11 +20,11 @@ void OpenOptions(BreakCycle &cycle, const Services &services)
         return;
     }
     frmOptions dialog(services);
-    ExecHoldingPrompt(cycle, dialog);
+    ExecHoldingPrompt(cycle, dialog, QStringLiteral("Options"));
 }
 
 void OpenPreferences(BreakCycle &cycle, const Services &services)
 {
     frmPreferences dialog(services);
-    ExecHoldingPrompt(cycle, dialog);
+    ExecHoldingPrompt(cycle, dialog, QStringLiteral("Preferences"));
 }

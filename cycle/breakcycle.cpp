@@ -264,7 +264,17 @@ QString BreakCycle::statusText() const
         return APP_TITLE;
     const QDateTime now = m_services.clock->now();
     const qint64 seconds = now.secsTo(due);
-    const QString at = ClockTime(due, now);
+    const QDateTime promptAt = schedule->nextPromptAt();
+    if (!promptAt.isValid() || seconds < 0) {
+        // Held, or due and about to come: no time that may already have passed.
+        const QString holder = schedule->heldBy();
+        if (seconds < 0 && !holder.isEmpty())
+            return QStringLiteral("Break due: waiting until you close %1").arg(holder);
+        if (seconds < 0)
+            return QStringLiteral("Break due now");
+    }
+    // The minute the prompt really comes in, its tick included.
+    const QString at = ClockTime(promptAt.isValid() ? promptAt : due, now);
     if (seconds < 60)
         return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;

@@ -108,7 +108,7 @@ public:
     void Help() { m_view.showHelp(); }
     void Exit() { m_view.closeWindow(); }
     // No prompt comes while the returned hold lives (a dialog opened while waiting).
-    BreakSchedule::PromptHold HoldPrompt() { return schedule->Hold(); }
+    BreakSchedule::PromptHold HoldPrompt(const QString &what = QString()) { return schedule->Hold(what); }
     // The window unloads: nothing ticks any more and the animation file goes.
     void Unload();
 

@@ -178,6 +178,8 @@ void BreakSchedule::Resize(int windowState)
             SavedPopInterval = 0;
         }
         RunPop();
+        // A new interval starts the countdown over, an already running timer's too.
+        m_tickPhaseMs = m_lastWallMs;
         Trace(QStringLiteral("form_resize: minimized, next pop in ") + SignedText(MinutesToBreak) +
               QStringLiteral(" minutes."));
     } else if (windowState == 0) {
@@ -190,6 +192,7 @@ void BreakSchedule::Resize(int windowState)
 
 void BreakSchedule::Tick()
 {
+    m_tickPhaseMs = m_services.clock->now().toMSecsSinceEpoch();
     TickOnce();
     emit ticked();
 }
@@ -489,7 +492,11 @@ void BreakSchedule::RaisePrompt()
 
 void BreakSchedule::RunPop()
 {
-    tmrPop->setEnabled(m_holds == 0 && !m_stopped);
+    const bool run = m_holds == 0 && !m_stopped;
+    // A timer that starts counts its ticks from now.
+    if (run && !tmrPop->isEnabled())
+        m_tickPhaseMs = m_services.clock->now().toMSecsSinceEpoch();
+    tmrPop->setEnabled(run);
 }
 
 void BreakSchedule::Stop()
@@ -499,8 +506,10 @@ void BreakSchedule::Stop()
     tmrPop->setEnabled(false);
 }
 
-BreakSchedule::PromptHold BreakSchedule::Hold()
+BreakSchedule::PromptHold BreakSchedule::Hold(const QString &what)
 {
+    if (m_holds == 0)
+        m_heldBy = what;
     ++m_holds;
     tmrPop->setEnabled(false);
     return PromptHold(this);
@@ -516,9 +525,21 @@ void BreakSchedule::PromptHold::release()
         s->RunPop();
 }
 
+QDateTime BreakSchedule::nextPromptAt() const
+{
+    const QDateTime due = nextBreakDue();
+    if (!due.isValid() || m_holds > 0)
+        return {};
+    // Due once the whole wait is over, at the first tick after that second has begun.
+    const qint64 firstMs = (due.toSecsSinceEpoch() + 1) * 1000;
+    const qint64 interval = qMax(1, tmrPop->interval());
+    const qint64 ticks = qMax<qint64>(1, (firstMs - m_tickPhaseMs + interval - 1) / interval);
+    return QDateTime::fromMSecsSinceEpoch(m_tickPhaseMs + ticks * interval, Qt::UTC);
+}
+
 QDateTime BreakSchedule::nextBreakDue() const
 {
-    if (m_paused || !tmrPop->isEnabled() || !BaseTaken || MinutesToBreak <= 0)
+    if (m_paused || m_stopped || m_promptOpen || LastWindowState != 1 || !BaseTaken || MinutesToBreak <= 0)
         return {};
     return QDateTime::fromSecsSinceEpoch(BaseTime + qint64(MinutesToBreak) * 60, Qt::UTC);
 }

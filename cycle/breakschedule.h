@@ -74,8 +74,11 @@ public:
         void release();
         QPointer<BreakSchedule> m_schedule;
     };
-    [[nodiscard]] PromptHold Hold();
+    // what names the holder for the user ("Options").
+    [[nodiscard]] PromptHold Hold(const QString &what = QString());
     bool held() const { return m_holds > 0; }
+    // The first holder of the holds there are.
+    QString heldBy() const { return m_holds > 0 ? m_heldBy : QString(); }
 
     // No prompt comes until `until` (wall-clock, any zone), or until Resume() when it is
     // invalid; a prompt that falls due meanwhile is not shown later. The end of a pause
@@ -102,9 +105,12 @@ public:
     // True while the break prompt is open and its answer is awaited.
     bool promptOpen() const { return m_promptOpen; }
     // When the waiting schedule raises the next prompt (the first tmrPop tick after
-    // this moment), in UTC; invalid while no break is pending (a session, the prompt,
+    // this moment), in UTC; invalid while no break is pending (a session, the prompt, a pause,
     // Interval 0).
     QDateTime nextBreakDue() const;
+    // When that prompt really comes: at the first tick of tmrPop once the wait is over.
+    // Invalid while a hold keeps it off, and while no break is pending.
+    QDateTime nextPromptAt() const;
     // Why a due prompt is held back ("camera in use"); empty when it is not.
     QString waitReason() const { return m_waitReason; }
 
@@ -161,6 +167,7 @@ private:
     // The notice before a break at its own moment, and the due moment it was for.
     TimerControl *const m_noticeTimer;
     qint64 m_noticeFor = 0;
+    qint64 m_tickPhaseMs = 0; // the wall clock of the last tick, or of tmrPop's start
     IScheduleHost &m_host;
     Services m_services;
     int16_t MinutesToBreak = 0;
@@ -175,6 +182,7 @@ private:
     qint64 m_pauseSeenAtMs = 0;
     qint64 m_pauseSeenMonotonic = 0;
     int m_holds = 0;
+    QString m_heldBy;
     bool m_holding = false;
     qint64 m_dueSince = 0;      // ms since the epoch, when the held prompt came due
     qint64 m_nextBusyCheck = 0; // ms since the epoch

@@ -514,6 +514,54 @@ private slots:
         QCOMPARE(log().size(), 16);
     }
 
+    // The time told is the tick the prompt really comes at: minimised at `at` (ms into
+    // the minute 10:00), with ticks every 10 s from then.
+    void theNextPromptIsTheTickAfterTheWait_data()
+    {
+        QTest::addColumn<int>("minimisedMs");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("promptMs"); // from 10:00:00
+        QTest::newRow("on the minute: the tick 10 s after the wait") << 0 << 1 << (60 + 10) * 1000;
+        QTest::newRow("5 s past: the wait's end and its tick move with it") << 5000 << 1 << (65 + 10) * 1000;
+        QTest::newRow("just before the next second: due a second later, in the next minute")
+            << 59500 << 1 << (59500 + 70000);
+        QTest::newRow("half an hour") << 0 << 30 << (1800 + 10) * 1000;
+    }
+    void theNextPromptIsTheTickAfterTheWait()
+    {
+        QFETCH(int, minimisedMs);
+        QFETCH(int, interval);
+        QFETCH(int, promptMs);
+        gSettings.Interval = static_cast<int16_t>(interval);
+        const QDateTime start = at(0, 10, 0, 0);
+        minimiseAt(start.addMSecs(minimisedMs));
+        const QDateTime told = m_schedule->nextPromptAt();
+        QCOMPARE(told, start.addMSecs(promptMs).toUTC());
+        // The ticks as tmrPop gives them: the prompt comes at the one told, not before.
+        m_host->answers << 6;
+        QDateTime tick = start.addMSecs(minimisedMs);
+        while (m_host->prompts == 0 && tick < start.addSecs(2 * 3600)) {
+            tick = tick.addMSecs(m_schedule->tmrPop->interval());
+            m_clock.set(tick);
+            m_schedule->Tick();
+        }
+        QCOMPARE(tick.toUTC(), told);
+    }
+
+    void aHeldPromptTellsNoTime()
+    {
+        minimiseAt(at(0, 10, 0, 0));
+        QVERIFY(m_schedule->nextPromptAt().isValid());
+        {
+            const BreakSchedule::PromptHold hold = m_schedule->Hold(QStringLiteral("Options"));
+            QCOMPARE(m_schedule->heldBy(), QStringLiteral("Options"));
+            QVERIFY(!m_schedule->nextPromptAt().isValid());
+            QVERIFY(m_schedule->nextBreakDue().isValid());
+        }
+        QCOMPARE(m_schedule->heldBy(), QString());
+        QVERIFY(m_schedule->nextPromptAt().isValid());
+    }
+
     void theWarningSound_data()
     {
         QTest::addColumn<bool>("on");

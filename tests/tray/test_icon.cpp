@@ -296,6 +296,27 @@ private slots:
         QVERIFY(!w->tmrNext->isEnabled());
     }
 
+    // A break that falls due while Options hold it names no time that has passed.
+    void aBreakHeldByOptionsSaysWhatItWaitsFor()
+    {
+        make();
+        waitMinimised();
+        QString before;
+        QString due;
+        const ModalAnswer answer = answerModal<frmOptions>([&](frmOptions *options) {
+            tray->refresh();
+            before = tip();
+            m_clock.advanceSeconds(31 * 60);
+            tray->refresh();
+            due = tip();
+            options->cmdCancel->click();
+        });
+        tray->actOptions->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(before, QStringLiteral("Next stretch in 30 minutes (at 10:30)"));
+        QCOMPARE(due, QStringLiteral("Break due: waiting until you close Options"));
+    }
+
     void preferencesWhileWaitingHoldTheBreakOff()
     {
         make();

@@ -33,6 +33,17 @@ void StartupForms::loadMainWindow()
             }
         },
         Qt::QueuedConnection);
+    // Without a status icon the minimised window's title is the only trace: it tells the
+    // next break, and the window's own caption is back the moment it is restored.
+    const auto title = [this, cycle] {
+        const QString at = m_tray || !cycle->waitingMinimised() ? QString() : cycle->nextPromptClockTime();
+        const QString text =
+            at.isEmpty() ? APP_TITLE : APP_TITLE + QStringLiteral(" \u2013 next stretch at ") + at;
+        if (m_main->windowTitle() != text)
+            m_main->setWindowTitle(text);
+    };
+    QObject::connect(cycle, &BreakCycle::stateChanged, m_main.get(), title);
+    QObject::connect(cycle, &BreakCycle::progressed, m_main.get(), title);
 }
 
 int16_t StartupForms::showStartForm()
@@ -98,6 +109,8 @@ void StartupForms::showTray()
         return;
     m_tray = std::make_unique<TrayIcon>(*m_main->cycle, m_services);
     m_tray->show();
+    // The icon tells the next break now: the window keeps its own caption.
+    m_main->setWindowTitle(APP_TITLE);
 }
 
 void StartupForms::activationRequested()

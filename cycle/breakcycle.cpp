@@ -200,7 +200,14 @@ void BreakCycle::PromptActivated()
 void BreakCycle::StretchNow()
 {
     // As restoring the window does: the schedule starts the session.
+    schedule->SetNextBreakOrigin(BreakSchedule::BreakOrigin::StretchNow);
     m_view.showNormalAndActivate();
+}
+
+bool BreakCycle::StartSession()
+{
+    schedule->RecordBreak(LogCode::StretchNow);
+    return session->StartSession();
 }
 
 void BreakCycle::WaitMinimised()
@@ -231,6 +238,12 @@ void BreakCycle::Unload()
             KillFile(AniTempFile);
     }
     emit stateChanged();
+}
+
+QString BreakCycle::nextPromptClockTime() const
+{
+    const QDateTime at = schedule->nextPromptAt();
+    return at.isValid() ? ClockTime(at, m_services.clock->now()) : QString();
 }
 
 QString BreakCycle::statusText() const

@@ -67,6 +67,9 @@ public:
     bool unloaded() const { return m_unloaded; }
     // What the cycle is doing, in a sentence: the status icon's tool tip.
     QString statusText() const;
+    // The time of day the next prompt comes, as the user's clock shows it ("07:36");
+    // empty when none is pending or a hold keeps it off.
+    QString nextPromptClockTime() const;
 
     // The window's state changed (0 normal, 1 minimised, 2 maximised). A state repeated
     // is no change and does nothing.
@@ -97,7 +100,7 @@ public:
     PauseSetting pauseSetting() const;
     void RestorePause(const PauseSetting &pause);
     // The first exercise of a break begun at start-up; false when none could be loaded.
-    bool StartSession() { return session->StartSession(); }
+    bool StartSession();
     // The program starts waiting minimised.
     void WaitMinimised();
     // Next (+1) or Previous (-1).

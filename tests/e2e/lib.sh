@@ -264,7 +264,8 @@ e2e_expect_normal() {
 # The main window while minimised is not visible: find it among all windows by title, size and WM_STATE.
 e2e_find_main_window() {
   local id
-  for id in $(xdotool search --name '^Kinetra$' 2>/dev/null); do
+  # Waiting minimised without a tray icon, the title also tells the next break.
+  for id in $(xdotool search --name '^Kinetra( .+)?$' 2>/dev/null); do
     xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || continue
     # The client size of an unmapped window is still its own.
     if e2e_size_matches "$(e2e_size "$id")" "$E2E_MAIN_SIZE"; then
@@ -273,6 +274,13 @@ e2e_find_main_window() {
     fi
   done
   return 1
+}
+
+# e2e_expect_title ID PATTERN WHAT: the window's title matches the extended regular expression.
+e2e_expect_title() {
+  local title
+  title=$(xdotool getwindowname "$1" 2>/dev/null)
+  [[ $title =~ $2 ]] || e2e_fail "expected $3, a title matching '$2'; it is '$title'"
 }
 
 e2e_wait_main_window() {

@@ -23,6 +23,8 @@ e2e_wait_gone "$splash" 10 "the start form to close after Return (\"Wait to Stre
 
 e2e_wait_main_window main 10
 e2e_expect_minimised "$main"
+# No tray on this desktop: the minimised window's title tells the next break.
+e2e_expect_title "$main" '^Kinetra – next stretch at [0-9]{2}:[0-9]{2}$' "the next break in the minimised window's title"
 e2e_shot minimised
 e2e_expect_ini Interval 45
 e2e_expect_ini NumStretches 2
@@ -30,6 +32,7 @@ e2e_expect_ini NumStretches 2
 # Restoring the window starts a session; the window manager's minimise ends it.
 e2e_activate "$main"
 e2e_expect_normal "$main"
+e2e_expect_title "$main" '^Kinetra$' "the window's own caption once restored"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "a session's animation after restoring the window"
 e2e_expect_centred "$main" "the main window, first shown minimised,"
 e2e_shot restored

@@ -77,7 +77,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     chkWarning->hide();
     chkWarningSound =
         check(Frame3D1, QStringLiteral("chkWarningSound"),
-              QStringLiteral("Enable sound when time to stretch:"), TwipsRect(120, 1920, 3495, 315));
+              QStringLiteral("Enable sound when time to stretch:"), TwipsRect(180, 1920, 3435, 315));
 
     cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
                                      TwipsRect(4500, 240, 1365, 495));

@@ -85,6 +85,9 @@ void TestFrmOptions::filledFromTheSettings()
     QCOMPARE(form.chkWarning->value(), warning);
     QCOMPARE(form.chkWarningSound->value(), warningSound);
     QVERIFY(form.chkWarning->isHidden());
+    // The two sound choices stand in line, one above the other.
+    QCOMPARE(form.chkWarningSound->x(), form.chkSound->x());
+    QCOMPARE(form.chkWarningSound->geometry().right(), form.chkSound->geometry().right());
     QVERIFY(!form.OptionsChanged);
     QCOMPARE(form.focusWidget(), form.txtInterval);
     QVERIFY(form.cmdOK->isDefault());

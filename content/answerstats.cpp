@@ -1,6 +1,7 @@
 #include "content/answerstats.h"
 
 #include "content/answerlog.h"
+#include "shell/globals.h"
 #include "shell/qpro.h"
 
 #include <QFile>
@@ -34,15 +35,15 @@ void appendClockTime(QByteArray &out, int32_t seconds)
 AnswerKind KindOfCode(int code)
 {
     switch (code) {
-    case 1:
+    case Answer::Begin:
         return AnswerKind::Begun;
-    case 3:
+    case Answer::DelayOneMinute:
         return AnswerKind::Delayed1;
-    case 4:
+    case Answer::DelayFiveMinutes:
         return AnswerKind::Delayed5;
-    case 6:
+    case Answer::Cancel:
         return AnswerKind::Cancelled;
-    case 7:
+    case Answer::NoAnswer:
         return AnswerKind::NoAnswer;
     default:
         return AnswerKind::Other;

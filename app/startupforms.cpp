@@ -1,5 +1,6 @@
 #include "app/startupforms.h"
 
+#include "app/breaknotice.h"
 #include "app/controlbus.h"
 #include "app/trayicon.h"
 #include "forms/frmmainmenu.h"
@@ -44,6 +45,8 @@ void StartupForms::loadMainWindow()
     };
     QObject::connect(cycle, &BreakCycle::stateChanged, m_main.get(), title);
     QObject::connect(cycle, &BreakCycle::progressed, m_main.get(), title);
+    // The notice before a break; nothing of it reaches the bus until a first notice is due.
+    m_notice = std::make_unique<BreakNotice>(*cycle);
 }
 
 int16_t StartupForms::showStartForm()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class BreakNotice;
 class ControlObject;
 class frmMainMenu;
 class frmSplash;
@@ -50,4 +51,5 @@ private:
     // Declared after the window they reach, so they go first.
     std::unique_ptr<ControlObject> m_control;
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<BreakNotice> m_notice;
 };

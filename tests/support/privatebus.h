@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,14 +20,28 @@ inline void EndWithTheTest(QProcess &process)
 class PrivateBus
 {
 public:
-    // Fails the running test when dbus-daemon cannot be started.
-    void start()
+    // Fails the running test when dbus-daemon cannot be started. With a serviceDir, the
+    // bus starts the services of the activation files there (and only those), as a
+    // session bus does those of the desktop.
+    void start(const QString &serviceDir = QString())
     {
         QVERIFY(m_dir.isValid());
         EndWithTheTest(m_daemon);
+        QString config = QStringLiteral("--session");
+        if (!serviceDir.isEmpty()) {
+            QFile file(m_dir.filePath(QStringLiteral("bus.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                                      "<servicedir>%2</servicedir><policy context=\"default\">"
+                                      "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                           .arg(m_dir.path().toHtmlEscaped(), serviceDir.toHtmlEscaped())
+                           .toUtf8());
+            file.close();
+            config = QStringLiteral("--config-file=") + file.fileName();
+        }
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1"),
+                       {config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:dir=") + m_dir.path()});
         QVERIFY2(m_daemon.waitForStarted(10000), "dbus-daemon is not installed (scripts/install-deps.sh)");
         QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 20000);

@@ -12,7 +12,20 @@
 
 namespace {
 constexpr int FocusRestoreInterval = 100;
-}
+
+// Sets a flag for as long as a scope runs, however it is left.
+class FlagWhile
+{
+public:
+    explicit FlagWhile(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagWhile() { m_flag = false; }
+    FlagWhile(const FlagWhile &) = delete;
+    FlagWhile &operator=(const FlagWhile &) = delete;
+
+private:
+    bool &m_flag;
+};
+} // namespace
 
 BreakSchedule::BreakSchedule(IScheduleHost &host, const Services &services, QObject *parent)
     : QObject(parent), tmrPop(new TimerControl(this)), m_typingRecheck(new TimerControl(this)),
@@ -94,6 +107,7 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
             TakeTimeBase(now);
             MinutesToBreak = gSettings.Interval;
             m_away = false;
+            RecordBreak(LogCode::Woken);
             return false;
         }
     }
@@ -124,6 +138,7 @@ bool BreakSchedule::NaturalBreakOrWake(const QDateTime &now)
         Trace(QStringLiteral("tmrpop: the user is back, a new wait"));
         TakeTimeBase(now);
         MinutesToBreak = gSettings.Interval;
+        RecordBreak(LogCode::Away);
     }
     return false;
 }
@@ -184,8 +199,13 @@ void BreakSchedule::Resize(int windowState)
               QStringLiteral(" minutes."));
     } else if (windowState == 0) {
         tmrPop->setEnabled(false);
-        if (previousState == 1)
+        if (previousState == 1) {
+            // A break the prompt began is in the log as its answer already.
+            const BreakOrigin origin = std::exchange(m_nextOrigin, BreakOrigin::Restore);
+            if (!m_beginAnswered)
+                RecordBreak(origin == BreakOrigin::StretchNow ? LogCode::StretchNow : LogCode::Restored);
             m_host.startSession();
+        }
     }
     emit stateChanged();
 }
@@ -428,13 +448,7 @@ void BreakSchedule::RaisePrompt()
     }
     emit stateChanged();
     {
-        struct Closed
-        {
-            bool &open;
-            ~Closed() { open = false; }
-        };
-        m_promptOpen = true;
-        const Closed closed{m_promptOpen};
+        const FlagWhile open(m_promptOpen);
         m_host.showPrompt();
     }
     if (m_host.hasUnloaded())
@@ -473,20 +487,38 @@ void BreakSchedule::RaisePrompt()
     case Answer::Begin:
         tmrPop->setEnabled(false);
         Trace(QStringLiteral("tmrpop: setting active window to me - "), qint64(m_host.handle()));
-        m_host.showNormalAndActivate();
-        // Already shown normally, the window reports no restore that would start the session.
-        if (restored)
-            m_host.startSession();
+        {
+            const FlagWhile answering(m_beginAnswered);
+            m_host.showNormalAndActivate();
+            // Already shown normally, the window reports no restore that would start the session.
+            if (restored)
+                m_host.startSession();
+        }
         break;
     default:
         break;
     }
     emit stateChanged();
+    TellLater(logNotice, logIcon);
+}
+
+void BreakSchedule::TellLater(const QString &text, MessageIcon icon)
+{
     // From the event loop, not inside the tick: tmrPop goes on ticking while the
     // message is open, so that the breaks do not wait for it.
-    if (!logNotice.isEmpty() && m_services.messages) {
-        IMessages *messages = m_services.messages;
-        QTimer::singleShot(0, this, [messages, logNotice, logIcon] { messages->show(logNotice, logIcon); });
+    if (text.isEmpty() || !m_services.messages)
+        return;
+    IMessages *messages = m_services.messages;
+    QTimer::singleShot(0, this, [messages, text, icon] { messages->show(text, icon); });
+}
+
+void BreakSchedule::RecordBreak(int16_t code)
+{
+    // A log that cannot be written must not stop the breaks: told, not thrown.
+    try {
+        TellLater(LogAnswer(*m_services.clock, code), MessageIcon::Information);
+    } catch (const std::exception &e) {
+        TellLater(QString::fromStdString(e.what()), MessageIcon::Exclamation);
     }
 }
 

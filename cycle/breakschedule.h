@@ -90,6 +90,16 @@ public:
     void SkipNextBreak();
     // A new wait of the given minutes from now (the notice before a break delays it).
     void DelayNextBreak(int minutes);
+
+    // How the next break the window's restore begins came about.
+    enum class BreakOrigin
+    {
+        Restore,
+        StretchNow
+    };
+    void SetNextBreakOrigin(BreakOrigin origin) { m_nextOrigin = origin; }
+    // A record of a break in the answer log (LogCode); a failure is told, not thrown.
+    void RecordBreak(int16_t code);
     bool paused() const { return m_paused; }
     // When the pause ends, in UTC; invalid when it lasts until resumed or there is none.
     QDateTime pausedUntil() const;
@@ -142,6 +152,8 @@ private:
     // tmrPop runs again, unless a hold keeps it off or the window has unloaded.
     void RunPop();
     void TickOnce();
+    // Shows a message from the event loop, after whatever is running now.
+    void TellLater(const QString &text, MessageIcon icon);
     // Arms the notice before the break when its moment comes before the next tick.
     void PlanNotice(const QDateTime &now);
     void RaisePrompt();
@@ -175,6 +187,8 @@ private:
     int SavedPopInterval = 0;    // the normal interval while a one-off focus-restore tick is armed
     bool m_promptOpen = false;
     bool m_stopped = false;
+    bool m_beginAnswered = false; // the prompt's Begin is restoring the window
+    BreakOrigin m_nextOrigin = BreakOrigin::Restore;
     bool m_paused = false;
     qint64 m_pauseSince = 0; // UTC seconds since the epoch
     qint64 m_pauseUntil = 0; // UTC seconds since the epoch; 0 until resumed

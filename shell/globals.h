@@ -27,6 +27,16 @@ enum Code : int16_t
     NoAnswer = 7, // the prompt closed itself unanswered
 };
 }
+// The answer log's records of breaks not begun from the prompt, after the prompt's codes.
+namespace LogCode {
+enum Code : int16_t
+{
+    StretchNow = 8, // a break begun by hand: the start form, the status icon, a control interface
+    Restored = 9,   // a break begun by restoring the window
+    Away = 10,      // time away from the computer counted as a break, at the return
+    Woken = 11,     // a suspend or a clock jump counted as a break, at the wake
+};
+}
 // The start form's choice, also left in PromptChoice.
 namespace StartChoice {
 enum Code : int16_t

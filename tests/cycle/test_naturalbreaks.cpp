@@ -4,6 +4,7 @@
 #include "content/programstate.h"
 #include "cycle/breakschedule.h"
 #include "fakes.h"
+#include "logrecords.h"
 #include "prompthost.h"
 #include "shell/desktopsettings.h"
 #include "shell/globals.h"
@@ -54,7 +55,8 @@ private slots:
     // user is away (no input) from awayFrom for awayFor seconds; at minute 10 the
     // wall clock moves on by jumpFor minutes, as a suspend (announced or not) or a
     // clock set forward, which the monotonic clock sees or not. prompt is the second
-    // after the minimise at which the first prompt comes.
+    // after the minimise at which the first prompt comes; counted is the record the
+    // return or the wake writes (-1 none).
     void firstPrompt_data()
     {
         QTest::addColumn<bool>("natural");
@@ -67,41 +69,48 @@ private slots:
         QTest::addColumn<bool>("monotonicSees");
         QTest::addColumn<int>("prompt");
         QTest::addColumn<bool>("countedAway");
+        QTest::addColumn<int>("counted");
 
         // The wait is due on the first tick after 30 minutes.
         const int due = 1810;
         QTest::newRow("nothing happens: due after 30 minutes")
-            << true << true << true << 0 << 0 << 0 << false << false << due << false;
+            << true << true << true << 0 << 0 << 0 << false << false << due << false << int(-1);
         QTest::newRow("natural breaks off: 20 minutes away change nothing")
-            << false << true << true << 600 << 1200 << 0 << false << false << due << false;
+            << false << true << true << 600 << 1200 << 0 << false << false << due << false << int(-1);
         QTest::newRow("away 4:50, shorter than 5 minutes: the wait goes on")
-            << true << true << true << 600 << 290 << 0 << false << false << due << false;
+            << true << true << true << 600 << 290 << 0 << false << false << due << false << int(-1);
         QTest::newRow("away 5:10: the return at 15:10 takes a new wait")
-            << true << true << true << 600 << 310 << 0 << false << false << 910 + due << true;
+            << true << true << true << 600 << 310 << 0 << false << false << 910 + due << true
+            << int(LogCode::Away);
         QTest::newRow("away 20 minutes: the return at 30:00 takes a new wait")
-            << true << true << true << 600 << 1200 << 0 << false << false << 1800 + due << true;
+            << true << true << true << 600 << 1200 << 0 << false << false << 1800 + due << true
+            << int(LogCode::Away);
         QTest::newRow("away across the due moment: no prompt until the return at 40:00")
-            << true << true << true << 1500 << 900 << 0 << false << false << 2400 + due << true;
+            << true << true << true << 1500 << 900 << 0 << false << false << 2400 + due << true
+            << int(LogCode::Away);
         QTest::newRow("the idle source cannot tell: the wait goes on")
-            << true << true << false << 600 << 1200 << 0 << false << false << due << false;
+            << true << true << false << 600 << 1200 << 0 << false << false << due << false << int(-1);
         QTest::newRow("a suspend of 2 minutes: the wait goes on")
-            << false << true << true << 0 << 0 << 2 << true << false << due << false;
+            << false << true << true << 0 << 0 << 2 << true << false << due << false << int(-1);
         QTest::newRow("a suspend of 2 hours: a new wait from the wake")
-            << false << true << true << 0 << 0 << 120 << true << false << 7810 + due << false;
+            << false << true << true << 0 << 0 << 120 << true << false << 7810 + due << false
+            << int(LogCode::Woken);
         QTest::newRow("a suspend of 2 hours, wake setting off: the prompt at once")
-            << false << false << true << 0 << 0 << 120 << true << false << 7810 << false;
+            << false << false << true << 0 << 0 << 120 << true << false << 7810 << false << int(-1);
         QTest::newRow("a suspend of 2 hours announced, on a monotonic clock that counts it")
-            << false << true << true << 0 << 0 << 120 << true << true << 7810 + due << false;
+            << false << true << true << 0 << 0 << 120 << true << true << 7810 + due << false
+            << int(LogCode::Woken);
         QTest::newRow("a suspend of 2 hours not announced: the clocks tell")
-            << false << true << true << 0 << 0 << 120 << false << false << 7810 + due << false;
+            << false << true << true << 0 << 0 << 120 << false << false << 7810 + due << false
+            << int(LogCode::Woken);
         QTest::newRow("a clock jump forward of 3 minutes the monotonic clock did not see: the wait goes on")
-            << false << true << true << 0 << 0 << 3 << false << false << due << false;
+            << false << true << true << 0 << 0 << 3 << false << false << due << false << int(-1);
         QTest::newRow("a clock jump forward of 2 hours the monotonic clock saw: the prompt at once")
-            << false << true << true << 0 << 0 << 120 << false << true << 7810 << false;
+            << false << true << true << 0 << 0 << 120 << false << true << 7810 << false << int(-1);
         QTest::newRow("a clock jump forward of 2 hours, wake setting off: the prompt at once")
-            << false << false << true << 0 << 0 << 120 << false << false << 7810 << false;
+            << false << false << true << 0 << 0 << 120 << false << false << 7810 << false << int(-1);
         QTest::newRow("every setting off, away 20 minutes and a suspend of 2 hours: the prompt at once")
-            << false << false << true << 0 << 1200 << 120 << true << false << 7810 << false;
+            << false << false << true << 0 << 1200 << 120 << true << false << 7810 << false << int(-1);
     }
 
     void firstPrompt()
@@ -116,6 +125,7 @@ private slots:
         QFETCH(bool, monotonicSees);
         QFETCH(int, prompt);
         QFETCH(bool, countedAway);
+        QFETCH(int, counted);
 
         gDesktop.NaturalBreaks = natural;
         gDesktop.NoPromptAtWake = wake;
@@ -130,8 +140,11 @@ private slots:
         schedule.Resize(1);
         QVERIFY(schedule.tmrPop->isEnabled());
 
-        // The log stays as it was until the prompt's answer: a natural break writes nothing.
-        const auto logSize = [] { return QFileInfo(AnswerLogPath()).size(); };
+        // No prompt record until the prompt's answer: a natural break or a wake writes only its own.
+        const auto log = [] {
+            QFile file(AnswerLogPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
         int promptAt = NoPrompt;
         bool awaySeen = false;
         for (int t = 0; t < 5 * 3600 && promptAt == NoPrompt; t += 10) {
@@ -151,13 +164,19 @@ private slots:
                 // Present, the user last touched a key 3 s ago: not away, and no longer typing.
                 m_idle.idleMs =
                     now >= awayFrom && now < awayFrom + awayFor ? qint64(now - awayFrom) * 1000 : 3000;
-            QCOMPARE(logSize(), 0);
+            QCOMPARE(PromptRecords(log()), QByteArray());
             schedule.Tick();
             awaySeen = awaySeen || schedule.countedAway();
             if (host.prompts() > 0)
                 promptAt = now;
         }
         QCOMPARE(promptAt, prompt);
+        // The break counted before the prompt, then the prompt's own answer.
+        QList<qint16> codes;
+        if (counted >= 0)
+            codes << qint16(counted);
+        codes << Answer::NoAnswer;
+        QCOMPARE(LogCodes(log()), codes);
         QCOMPARE(awaySeen, countedAway);
         // The prompt ends the note on the tool tip.
         QVERIFY(!schedule.countedAway());

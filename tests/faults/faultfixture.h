@@ -12,6 +12,7 @@
 #include "exercisefixture.h"
 #include "fakes.h"
 #include "forms/frmmainmenu.h"
+#include "logrecords.h"
 #include "modal.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"

@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(TempAnimations().size(), 1);
         // Each step rewrote the record file from what was read: the same bytes.
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
-        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        // The break began by restoring the window: its one record, after the earlier run's.
+        QCOMPARE(AppendedCodes(log, FileBytes(AnswerLogPath())), QList<qint16>{LogCode::Restored});
         QCOMPARE(IniFile::load(IniPath).integer(QStringLiteral("Setup"), QStringLiteral("Interval"), 0), 45);
         QVERIFY(FileBytes(IniPath).startsWith("[Desktop]\nWallpaper=none\n\n[Setup]\n"));
     }
@@ -212,7 +213,8 @@ private slots:
         QVERIFY(w->tmrPop->isEnabled());
         QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
-        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        // The break began by restoring the window: its one record, after the earlier run's.
+        QCOMPARE(AppendedCodes(log, FileBytes(AnswerLogPath())), QList<qint16>{LogCode::Restored});
     }
 
     void aRecordFileOfOddLengthKeepsItsWholeRecords_data()

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(saved.integer(QStringLiteral("Setup"), QStringLiteral("CurrentStretch"), 0), 3);
         QCOMPARE(saved.integer(QStringLiteral("Setup"), QStringLiteral("Interval"), 0), 45);
         QVERIFY(FileBytes(IniPath).startsWith(ini.left(ini.indexOf("Interval"))));
-        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(AppendedCodes(log, FileBytes(AnswerLogPath())), QList<qint16>{LogCode::Restored});
         QVERIFY(w->cmdNext->isEnabled());
 
         QTest::mouseClick(w->cmdDone, Qt::LeftButton);

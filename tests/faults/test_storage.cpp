@@ -226,7 +226,9 @@ private slots:
         QCOMPARE(snapshot(f.programDir), programFiles);
         QCOMPARE(ReadRecordFile(QDir(dataWriteDir).filePath(RECORD_FILE))[0], DataRecords[0]);
         QCOMPARE(RecordFileReadPath(), QDir(dataWriteDir).filePath(RECORD_FILE));
-        QCOMPARE(FileBytes(QDir(dataWriteDir).filePath(LOG_FILE)).size(), LogRecordLength);
+        const QByteArray written = FileBytes(QDir(dataWriteDir).filePath(LOG_FILE));
+        QCOMPARE(PromptRecords(written).size(), LogRecordLength);
+        QCOMPARE(LogCodes(written), (QList<qint16>{LogCode::Restored, Answer::Cancel}));
         QCOMPARE(IniFile::load(IniPath).value(QStringLiteral("Setup"), QStringLiteral("Interval")),
                  QStringLiteral("50"));
     }
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 2);
         QCOMPARE(FileBytes(IniPath), ini);
         QCOMPARE(FileBytes(RecordFileWritePath()), records);
-        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(AppendedCodes(log, FileBytes(AnswerLogPath())), QList<qint16>{LogCode::Restored});
         QCOMPARE(QDir(WriteDir).entryList(QDir::Files | QDir::Hidden), filesBefore);
         // The user can still end the session and wait for the next break.
         QTest::mouseClick(w->cmdDone, Qt::LeftButton);
@@ -432,7 +434,7 @@ private slots:
         // Once: the break's later exercises do not repeat it.
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY(!QFileInfo::exists(gone));
-        QCOMPARE(FileBytes(AnswerLogPath()), log);
+        QCOMPARE(AppendedCodes(log, FileBytes(AnswerLogPath())), QList<qint16>{LogCode::Restored});
         QCOMPARE(FileBytes(IniPath), ini);
     }
 };

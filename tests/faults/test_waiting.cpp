@@ -42,9 +42,10 @@ private:
         return prompt.answered();
     }
 
+    // The day of the prompt's record number `record`: records of breaks begun otherwise do not count.
     int16_t loggedDay(int record) const
     {
-        const QByteArray log = FileBytes(AnswerLogPath());
+        const QByteArray log = PromptRecords(FileBytes(AnswerLogPath()));
         return qFromLittleEndian<qint16>(log.constData() + record * LogRecordLength);
     }
 
@@ -86,8 +87,11 @@ private slots:
         f.clock.advanceSeconds(45 * 60 + 1);
         QVERIFY(tick());
         QTRY_COMPARE(w->WindowStateCode(), 0);
-        QCOMPARE(FileBytes(AnswerLogPath()).size(), 3 * LogRecordLength);
+        QCOMPARE(PromptRecords(FileBytes(AnswerLogPath())).size(), 3 * LogRecordLength);
         QVERIFY(FileBytes(AnswerLogPath()).startsWith(earlierLog));
+        // The restore began a break of its own, between the two answers.
+        QCOMPARE(AppendedCodes(earlierLog, FileBytes(AnswerLogPath())),
+                 (QList<qint16>{Answer::Cancel, LogCode::Restored, Answer::Begin}));
         QCOMPARE(loggedDay(2), LogDayField(Date2Num(base.date().addDays(-1))));
     }
 

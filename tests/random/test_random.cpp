@@ -3,7 +3,8 @@
 // with every modal form that opens answered at random. After every step: no
 // pacing tick ran inside another, at most one temporary animation file, the
 // settings file holds exactly the six keys of "Setup", and the log holds one
-// record per closed prompt. Fixed seeds; a failure names its seed and step.
+// prompt record per closed prompt, every other record one of a break begun another
+// way. Fixed seeds; a failure names its seed and step.
 #include "app/startup.h"
 #include "content/animation.h"
 #include "content/answerlog.h"
@@ -18,6 +19,7 @@
 #include "forms/frmdone.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmoptions.h"
+#include "logrecords.h"
 #include "modal.h"
 #include "shell/globals.h"
 #include "shell/inifile.h"
@@ -159,9 +161,16 @@ private:
                 QSet<QString>(keys.begin(), keys.end()) != QSet<QString>(SetupKeys.begin(), SetupKeys.end()))
                 fail(QStringLiteral("the settings file holds the keys %1").arg(keys.join(u' ')));
         }
-        const qint64 logged = QFileInfo(AnswerLogPath()).size();
+        QFile logFile(AnswerLogPath());
+        const QByteArray log = logFile.open(QIODevice::ReadOnly) ? logFile.readAll() : QByteArray();
+        const qint64 logged = PromptRecords(log).size();
         if (logged != qint64(m_promptsClosed) * LogRecordLength)
-            fail(QStringLiteral("%1 log bytes after %2 closed prompts").arg(logged).arg(m_promptsClosed));
+            fail(QStringLiteral("%1 bytes of prompt records after %2 closed prompts")
+                     .arg(logged)
+                     .arg(m_promptsClosed));
+        for (const qint16 code : LogCodes(log))
+            if (!IsPromptCode(code) && (code < LogCode::StretchNow || code > LogCode::Woken))
+                fail(QStringLiteral("a record of code %1 in the log").arg(code));
         if (QApplication::activeModalWidget())
             fail(QStringLiteral("a modal form stayed open: ") +
                  QApplication::activeModalWidget()->objectName());

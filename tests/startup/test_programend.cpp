@@ -10,6 +10,7 @@
 #include "fakes.h"
 #include "files.h"
 #include "forms/frmmainmenu.h"
+#include "logrecords.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
@@ -119,8 +120,8 @@ class TestProgramEnd : public QObject, protected FakeServices
     }
 
     // What every end leaves: the main window unloaded as its exit button does it,
-    // nothing written, no temporary file.
-    void expectEndedLikeExit()
+    // nothing written but the log's records of a break begun (`logged`), no temporary file.
+    void expectEndedLikeExit(const QList<qint16> &logged = {})
     {
         frmMainMenu *main = mainWindow();
         QVERIFY(main);
@@ -130,7 +131,11 @@ class TestProgramEnd : public QObject, protected FakeServices
         QVERIFY(!main->tmrPop->isEnabled());
         QCOMPARE(TemporaryAnimationFiles(), QStringList());
         QCOMPARE(readFile(IniPath), m_ini);
-        QVERIFY(!QFileInfo::exists(QDir(WriteDir).filePath(LOG_FILE)));
+        const QString log = QDir(WriteDir).filePath(LOG_FILE);
+        if (logged.isEmpty())
+            QVERIFY(!QFileInfo::exists(log));
+        else
+            QCOMPARE(LogCodes(readFile(log)), logged);
         QVERIFY(!ControlLoaded && !DoneLoaded && !OptionsLoaded && !SplashLoaded);
     }
 
@@ -201,7 +206,8 @@ private slots:
 
         QTimer::singleShot(0, qApp, [how] { requestEnd(how); });
         QCOMPARE(runMainLoop(), 0);
-        expectEndedLikeExit();
+        // The start form's Stretch Now began the break: its record, and nothing after it.
+        expectEndedLikeExit({LogCode::StretchNow});
     }
 
     void anEndWhileThePromptIsOpen_data() { addEnds(); }
@@ -237,7 +243,8 @@ private slots:
         QCOMPARE(runMainLoop(), 0);
         QVERIFY(notice.seen);
         // The notice's return minimises no unloaded window, and so starts no wait for the next break.
-        expectEndedLikeExit();
+        // The start form's Stretch Now began the break: its record, and nothing after it.
+        expectEndedLikeExit({LogCode::StretchNow});
         QVERIFY(!(main->windowState() & Qt::WindowMinimized));
     }
 
@@ -252,7 +259,8 @@ private slots:
         QCOMPARE(runMainLoop(), 0);
         QVERIFY(options.seen);
         // The session is not taken up again behind the closing options.
-        expectEndedLikeExit();
+        // The start form's Stretch Now began the break: its record, and nothing after it.
+        expectEndedLikeExit({LogCode::StretchNow});
     }
 
     void anEndWhileTheStartFormIsOpen()

@@ -340,12 +340,13 @@ private slots:
                 .match(tip);
         QVERIFY2(m.hasMatch(), qPrintable(tip));
         QCOMPARE(m.captured(1).toInt(), 30);
+        // The time told is the tick the prompt comes at: up to one interval of the
+        // schedule (10 s) after the 30 minutes.
         const QTime at(m.captured(2).toInt(), m.captured(3).toInt());
         const QTime earliest = started.time().addSecs(30 * 60);
-        const QTime latest = QTime::currentTime().addSecs(30 * 60);
-        QVERIFY2(at == QTime(earliest.hour(), earliest.minute()) ||
-                     at == QTime(latest.hour(), latest.minute()),
-                 qPrintable(tip));
+        const QTime latest = QTime::currentTime().addSecs(30 * 60 + 10);
+        const auto minuteOf = [](QTime t) { return QTime(t.hour(), t.minute()); };
+        QVERIFY2(at == minuteOf(earliest) || at == minuteOf(latest), qPrintable(tip));
 
         // Every item has an access key; a break can be started from the menu.
         QVector<MenuItem> menu = openMenu();

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -36,6 +37,23 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect
 int16_t minutesOf(const NumericField &field)
 {
     return std::clamp<int16_t>(FieldNumber(field), 1, DesktopMinutesLimit);
+}
+
+// The notice's choices; a value of the settings file not among them is added in its place,
+// so that OK keeps it.
+void fillNoticeChoices(QComboBox &box, int16_t seconds)
+{
+    QList<int16_t> choices{0, 10, 30, 60};
+    if (!choices.contains(seconds)) {
+        choices << seconds;
+        std::sort(choices.begin(), choices.end());
+    }
+    for (const int16_t choice : std::as_const(choices))
+        box.addItem(choice == 0   ? QStringLiteral("Off")
+                    : choice == 1 ? QStringLiteral("1 second")
+                                  : QStringLiteral("%1 seconds").arg(choice),
+                    int(choice));
+    box.setCurrentIndex(box.findData(int(seconds)));
 }
 
 // A field left shows the minutes OK would store.
@@ -86,6 +104,13 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     chkNoPromptAtWake = check(this, QStringLiteral("chkNoPromptAtWake"),
                               QStringLiteral("&No prompt at wake-up: a suspend counts as a break"),
                               TwipsRect(180, 2520, 5100, 315));
+    cboNoticeBeforeBreak = new QComboBox(this);
+    cboNoticeBeforeBreak->setObjectName(QStringLiteral("cboNoticeBeforeBreak"));
+    cboNoticeBeforeBreak->setGeometry(TwipsRect(3840, 3000, 1710, 375));
+    cboNoticeBeforeBreak->setFont(FormFont("Arial", 9.75));
+    lblNoticeBeforeBreak =
+        caption(this, QStringLiteral("lblNoticeBeforeBreak"), QStringLiteral("Notice &before a break:"),
+                TwipsRect(180, 3075, 3555, 225), cboNoticeBeforeBreak);
 
     cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                                  TwipsRect(5640, 180, 1365, 495));
@@ -97,7 +122,8 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     setTabOrder(txtNaturalBreakMinutes, chkDoNotDisturb);
     setTabOrder(chkDoNotDisturb, txtDoNotDisturbMaxMinutes);
     setTabOrder(txtDoNotDisturbMaxMinutes, chkNoPromptAtWake);
-    setTabOrder(chkNoPromptAtWake, cmdOK);
+    setTabOrder(chkNoPromptAtWake, cboNoticeBeforeBreak);
+    setTabOrder(cboNoticeBeforeBreak, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPreferences::OK);
@@ -121,6 +147,7 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     chkDoNotDisturb->setChecked(gDesktop.DoNotDisturb);
     txtDoNotDisturbMaxMinutes->setText(QString::number(gDesktop.DoNotDisturbMaxMinutes));
     chkNoPromptAtWake->setChecked(gDesktop.NoPromptAtWake);
+    fillNoticeChoices(*cboNoticeBeforeBreak, gDesktop.NoticeBeforeBreakSeconds);
 
     CenterForm(this);
     if (!DebugMode)
@@ -136,6 +163,7 @@ DesktopSettings frmPreferences::shown() const
     s.DoNotDisturb = chkDoNotDisturb->isChecked();
     s.DoNotDisturbMaxMinutes = minutesOf(*txtDoNotDisturbMaxMinutes);
     s.NoPromptAtWake = chkNoPromptAtWake->isChecked();
+    s.NoticeBeforeBreakSeconds = static_cast<int16_t>(cboNoticeBeforeBreak->currentData().toInt());
     return s;
 }
 

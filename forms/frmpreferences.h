@@ -1,5 +1,6 @@
 // The preferences dialog: the desktop settings of [Desktop] (natural breaks, do
-// not disturb, no prompt at wake-up). OK stores what was changed; Cancel discards.
+// not disturb, no prompt at wake-up, the notice before a break). OK stores what was
+// changed; Cancel discards.
 #pragma once
 
 #include "shell/services.h"
@@ -8,6 +9,7 @@
 
 class NumericField;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class SpinButton;
@@ -30,6 +32,8 @@ public:
     NumericField *txtDoNotDisturbMaxMinutes;
     SpinButton *spinDoNotDisturbMaxMinutes;
     QCheckBox *chkNoPromptAtWake;
+    QLabel *lblNoticeBeforeBreak;
+    QComboBox *cboNoticeBeforeBreak; // off, or the seconds before a break, as its items' data
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
 

@@ -8,7 +8,9 @@
 #include "forms/frmpreferences.h"
 #include "shell/desktopsettings.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,14 @@ bool runPreferences(const Services &services, const std::function<void(frmPrefer
     });
     form.exec();
     return answer.answered();
+}
+
+// The settings file gives the notice before a break, and the program has read it.
+void loadNotice(int seconds)
+{
+    writeFile(IniPath,
+              SetupSection + "\n[Desktop]\nNoticeBeforeBreakSeconds=" + QByteArray::number(seconds) + "\n");
+    LoadDesktopSettings();
 }
 
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
@@ -102,10 +112,14 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), form->chkNaturalBreaks);
             key(Qt::Key_Space);
             QVERIFY(form->chkNaturalBreaks->isChecked());
-            const QList<QWidget *> order{
-                form->txtNaturalBreakMinutes, form->chkDoNotDisturb, form->txtDoNotDisturbMaxMinutes,
-                form->chkNoPromptAtWake,      form->cmdOK,           form->cmdCancel,
-                form->chkNaturalBreaks};
+            const QList<QWidget *> order{form->txtNaturalBreakMinutes,
+                                         form->chkDoNotDisturb,
+                                         form->txtDoNotDisturbMaxMinutes,
+                                         form->chkNoPromptAtWake,
+                                         form->cboNoticeBeforeBreak,
+                                         form->cmdOK,
+                                         form->cmdCancel,
+                                         form->chkNaturalBreaks};
             for (QWidget *next : order) {
                 key(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
@@ -135,6 +149,96 @@ private slots:
         QCOMPARE(ReadDesktopSettings(IniPath), expected);
         // [Setup] stays byte for byte; [Desktop] follows it.
         QVERIFY(readFile(IniPath).startsWith(SetupSection + "\n[Desktop]\n"));
+    }
+
+    // The notice before a break: off, or one of the choices; a value of the settings file
+    // that is not among them is a choice of its own, kept as it is.
+    void theNoticeChoiceShowsTheSetting_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("choices");
+        const QStringList offered{QStringLiteral("Off"), QStringLiteral("10 seconds"),
+                                  QStringLiteral("30 seconds"), QStringLiteral("60 seconds")};
+        QTest::newRow("off, as by default") << 0 << "Off" << offered;
+        QTest::newRow("ten seconds") << 10 << "10 seconds" << offered;
+        QTest::newRow("thirty seconds") << 30 << "30 seconds" << offered;
+        QTest::newRow("a minute") << 60 << "60 seconds" << offered;
+        QTest::newRow("a value the file gives and the dialog does not offer is kept")
+            << 45 << "45 seconds"
+            << QStringList{QStringLiteral("Off"), QStringLiteral("10 seconds"), QStringLiteral("30 seconds"),
+                           QStringLiteral("45 seconds"), QStringLiteral("60 seconds")};
+        QTest::newRow("one second, in the singular")
+            << 1 << "1 second"
+            << QStringList{QStringLiteral("Off"), QStringLiteral("1 second"), QStringLiteral("10 seconds"),
+                           QStringLiteral("30 seconds"), QStringLiteral("60 seconds")};
+    }
+    void theNoticeChoiceShowsTheSetting()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, choices);
+        loadNotice(seconds);
+        QCOMPARE(gDesktop.NoticeBeforeBreakSeconds, seconds);
+        frmPreferences form(m_fixture.services());
+        QCOMPARE(form.cboNoticeBeforeBreak->currentText(), shown);
+        QStringList items;
+        for (int i = 0; i < form.cboNoticeBeforeBreak->count(); ++i)
+            items << form.cboNoticeBeforeBreak->itemText(i);
+        QCOMPARE(items, choices);
+        QCOMPARE(form.shown(), gDesktop);
+        QCOMPARE(form.lblNoticeBeforeBreak->buddy(), form.cboNoticeBeforeBreak);
+    }
+
+    // Chosen by keys: its access key, then the arrows; OK stores it in [Desktop].
+    void theNoticeChoiceIsSaved_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<Qt::Key>("press");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("from off, ten seconds") << 0 << Qt::Key_Down << 1 << 10;
+        QTest::newRow("from off, thirty seconds") << 0 << Qt::Key_Down << 2 << 30;
+        QTest::newRow("from off, a minute") << 0 << Qt::Key_Down << 3 << 60;
+        QTest::newRow("from thirty seconds, off again") << 30 << Qt::Key_Home << 1 << 0;
+        QTest::newRow("from a value not offered, the next choice") << 45 << Qt::Key_Down << 1 << 60;
+    }
+    void theNoticeChoiceIsSaved()
+    {
+        QFETCH(int, before);
+        QFETCH(Qt::Key, press);
+        QFETCH(int, times);
+        QFETCH(int, stored);
+        loadNotice(before);
+        QVERIFY(runPreferences(m_fixture.services(), [press, times](frmPreferences *form) {
+            key(Qt::Key_B, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), form->cboNoticeBeforeBreak);
+            for (int i = 0; i < times; ++i)
+                key(press);
+            QVERIFY(!form->cboNoticeBeforeBreak->view()->isVisible());
+            form->cmdOK->click();
+        }));
+        QCOMPARE(gDesktop.NoticeBeforeBreakSeconds, stored);
+        QCOMPARE(ReadDesktopSettings(IniPath).NoticeBeforeBreakSeconds, stored);
+        // The other settings stay as they were.
+        DesktopSettings others = gDesktop;
+        others.NoticeBeforeBreakSeconds = 0;
+        QCOMPARE(others, DesktopSettings());
+    }
+
+    // OK after a change of another setting keeps the notice the file gives.
+    void aChangeElsewhereKeepsTheNotice()
+    {
+        loadNotice(30);
+        QVERIFY(runPreferences(m_fixture.services(), [](frmPreferences *form) {
+            form->chkNaturalBreaks->click();
+            form->cmdOK->click();
+        }));
+        QVERIFY(gDesktop.NaturalBreaks);
+        QCOMPARE(gDesktop.NoticeBeforeBreakSeconds, 30);
+        const DesktopSettings saved = ReadDesktopSettings(IniPath);
+        QVERIFY(saved.NaturalBreaks);
+        QCOMPARE(saved.NoticeBeforeBreakSeconds, 30);
     }
 
     void okWithoutChangeWritesNothing_data()

@@ -21,11 +21,13 @@
 #include "forms/frmsplash.h"
 #include "forms/statisticswindow.h"
 #include "modal.h"
+#include "shell/desktopsettings.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -266,6 +268,8 @@ void TestLayout::everyFormFits_data()
     QTest::newRow("options") << "options";
     QTest::newRow("preferences") << "preferences";
     QTest::newRow("preferences, the idle time unavailable") << "preferences unavailable";
+    QTest::newRow("preferences, the longest notice the settings file may give")
+        << "preferences longest notice";
     QTest::newRow("main window") << "main";
     QTest::newRow("statistics without a log") << "statistics empty";
     QTest::newRow("statistics of a month of answers") << "statistics";
@@ -289,6 +293,8 @@ void TestLayout::everyFormFits()
     }
     if (form == u"preferences unavailable")
         m_idle.reason = QStringLiteral("the desktop does not tell the idle time");
+    if (form == u"preferences longest notice")
+        gDesktop.NoticeBeforeBreakSeconds = NoticeSecondsLimit;
     if (form == u"statistics") {
         QFile log(QDir(WriteDir).filePath(LOG_FILE));
         QVERIFY(log.open(QIODevice::WriteOnly));
@@ -317,6 +323,15 @@ void TestLayout::everyFormFits()
     } else if (form.startsWith(u"preferences")) {
         frmPreferences f(services());
         check(f, row);
+        // The layout check does not read a combo box: its widest choice must show whole.
+        const QComboBox *notice = f.cboNoticeBeforeBreak;
+        QVERIFY2(notice->sizeHint().width() <= notice->width() &&
+                     notice->sizeHint().height() <= notice->height(),
+                 qPrintable(QStringLiteral("the notice's choices need %1x%2 px, have %3x%4")
+                                .arg(notice->sizeHint().width())
+                                .arg(notice->sizeHint().height())
+                                .arg(notice->width())
+                                .arg(notice->height())));
         f.done(QDialog::Rejected);
     } else if (form == u"main") {
         LoadStretchList();

@@ -3,6 +3,7 @@
 // the panel's; its item's tool tip is read and its com.canonical.dbusmenu menu
 // opened and clicked over D-Bus. Without a session bus it starts as it always has.
 #include "privatebus.h"
+#include "realprogram.h"
 #include "shortdir.h"
 #include "snwatcher.h"
 
@@ -141,9 +142,8 @@ private:
     QTemporaryDir m_runtime{ShortDirTemplate()};
     QString m_root;
     QString m_program;
-    QProcess m_xvfb;
+    PrivateDisplay m_display;
     QProcess m_bus;
-    QString m_display;
     QString m_busAddress;
     std::unique_ptr<QDBusConnection> m_panel;
     std::unique_ptr<StatusNotifierWatcher> m_watcher;
@@ -221,7 +221,7 @@ private:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("DISPLAY"), m_display.name());
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         // libxkbcommon-x11 under the xcb platform copies atom names with strndup from
@@ -267,26 +267,8 @@ private slots:
         QVERIFY(m_runtime.isValid());
         m_root = QDir::currentPath();
         // A program directory with a space in its path, as a build tree may have.
-        const QDir build(QStringLiteral(KINETRA_PROGRAM_DIR));
-        const QDir program(m_root + QStringLiteral("/program copy"));
-        QVERIFY(QDir().mkpath(program.path()));
-        QStringList files{QStringLiteral("kinetra"), QStringLiteral("libkinetra.so"),
-                          QStringLiteral("KINETRA.DAT"), QStringLiteral("KINETRA.HLP")};
-        files +=
-            build.entryList({QStringLiteral("KINTRA??.DAT"), QStringLiteral("SPLASH?.DAT")}, QDir::Files);
-        for (const QString &f : files)
-            QVERIFY2(QFile::copy(build.filePath(f), program.filePath(f)), qPrintable(f));
-        m_program = program.filePath(QStringLiteral("kinetra"));
-
-        // Xvfb picks a free display and writes its number to the descriptor named.
-        EndWithTheTest(m_xvfb);
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        QVERIFY2(m_xvfb.waitForStarted(10000), "Xvfb is not installed (scripts/install-deps.sh)");
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
-        m_display = u':' + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        CopyProgram(m_root + QStringLiteral("/program copy"), &m_program);
+        m_display.start();
 
         EndWithTheTest(m_bus);
         m_bus.start(QStringLiteral("dbus-daemon"),
@@ -317,12 +299,10 @@ private slots:
         m_watcher.reset();
         m_panel.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
-        for (QProcess *p : {&m_bus, &m_xvfb}) {
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+        m_bus.terminate();
+        if (!m_bus.waitForFinished(5000)) {
+            m_bus.kill();
+            m_bus.waitForFinished(5000);
         }
     }
 
@@ -461,7 +441,7 @@ private slots:
         QByteArray traces;
         QTRY_VERIFY_WITH_TIMEOUT((traces += m_kinetra->readAllStandardError()).contains("minimized"), 20000);
         XEmbedTray tray;
-        QVERIFY(tray.start(m_display));
+        QVERIFY(tray.start(m_display.name()));
         QTRY_VERIFY_WITH_TIMEOUT(tray.dockRequested(), 20000);
         endProgram();
     }

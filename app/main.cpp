@@ -1,3 +1,4 @@
+#include "app/controlcommand.h"
 #include "app/fontwarmup.h"
 #include "app/programlocation.h"
 #include "app/signalwatch.h"
@@ -12,8 +13,10 @@
 
 int main(int argc, char *argv[])
 {
-    // --help and the printed statistics need no display.
+    // --help, the printed statistics and the commands to the running copy need no display.
     if (const std::optional<int> code = RunCommandLine(argc, argv, SystemClock()))
+        return *code;
+    if (const std::optional<int> code = RunControlCommand(argc, argv))
         return *code;
     // The break cycle needs the window's minimised state, activation and the
     // active window, which only X11 gives a client (XWayland on a Wayland session).

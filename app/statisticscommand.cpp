@@ -18,6 +18,8 @@ const char Usage[] =
     "Usage: kinetra [-STARTUP] [-QWM]\n"
     "       kinetra --statistics [--days N] [--csv [--records]]\n"
     "       kinetra --statistics --window\n"
+    "       kinetra --status [--json [--follow]]\n"
+    "       kinetra --pause WHEN | --resume | --skip | --stretch-now\n"
     "\n"
     "  -STARTUP       start minimised, without the start form\n"
     "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
@@ -29,7 +31,19 @@ const char Usage[] =
     "                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other\n"
     "  --records      with --csv: one row per record, date,time,code,answer\n"
     "  --window       open the statistics window instead of printing\n"
-    "  --help         show this text\n";
+    "  --status       print what the running Kinetra is doing (the status icon's sentence)\n"
+    "  --json         with --status: one JSON object, with a panel's text, tooltip and class\n"
+    "  --follow       with --json: one more line at every change, until Kinetra ends\n"
+    "  --pause WHEN   no breaks for 30m, 1h, a number of minutes, until tomorrow (the next\n"
+    "                 midnight) or forever (until --resume)\n"
+    "  --resume       end the pause: the next break comes after a full interval\n"
+    "  --skip         skip the next break: a full interval from now\n"
+    "  --stretch-now  begin a break now\n"
+    "  --help         show this text\n"
+    "\n"
+    "The commands to the running Kinetra reach it over the session bus. They exit with 0\n"
+    "when done, 1 when it cannot act now (the reason on standard error), 2 on a bad\n"
+    "argument and 3 when no Kinetra is running.\n";
 
 struct Request
 {
@@ -135,7 +149,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(u"--help")) {
-        std::fputs(Usage, stdout);
+        PrintUsage(stdout);
         return 0;
     }
     if (!args.contains(u"--statistics"))
@@ -150,6 +164,11 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
         return std::nullopt;
     QCoreApplication app(argc, argv);
     return runStatistics(*request, clock);
+}
+
+void PrintUsage(std::FILE *to)
+{
+    std::fputs(Usage, to);
 }
 
 bool StatisticsWindowAsked(const QStringList &arguments)

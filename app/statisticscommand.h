@@ -5,6 +5,7 @@
 #include "shell/services.h"
 
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
 struct ProgramPaths;
@@ -13,6 +14,8 @@ struct ProgramPaths;
 // program runs as usual, and for --statistics --window (see below). The printed
 // statistics end today by the clock.
 std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock);
+// What --help prints: every switch, the commands to the running copy too.
+void PrintUsage(std::FILE *to);
 
 // --statistics --window: the statistics window alone, needing a display.
 bool StatisticsWindowAsked(const QStringList &arguments);

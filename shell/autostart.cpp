@@ -54,6 +54,23 @@ QString unwritable(const QString &program)
     return {};
 }
 
+// text as the value of a string key: a backslash, a line break and a tab escaped.
+QString stringValue(const QString &text)
+{
+    QString value;
+    for (QChar c : text) {
+        if (c == u'\\')
+            value += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            value += QStringLiteral("\\n");
+        else if (c == u'\t')
+            value += QStringLiteral("\\t");
+        else
+            value += c;
+    }
+    return value;
+}
+
 } // namespace
 
 QString AutostartPath()
@@ -90,18 +107,7 @@ QString DesktopExecArgument(const QString &argument)
         arg = u'"' + quoted + u'"';
     }
     // The Exec value is a string value too, whose own escapes come on top of the quoting.
-    QString value;
-    for (QChar c : arg) {
-        if (c == u'\\')
-            value += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            value += QStringLiteral("\\n");
-        else if (c == u'\t')
-            value += QStringLiteral("\\t");
-        else
-            value += c;
-    }
-    return value;
+    return stringValue(arg);
 }
 
 QByteArray AutostartEntry(const QString &program)
@@ -112,6 +118,10 @@ QByteArray AutostartEntry(const QString &program)
                                   "Comment=Reminds you to take a stretching break\n"
                                   "Icon=kinetra\n");
     text += QStringLiteral("Exec=") + DesktopExecArgument(program) + QStringLiteral(" -STARTUP\n");
+    // TryExec is a plain path, not a command line: no quoting, only the string escapes. A
+    // session skips the entry once the program is gone (the package removed, the build
+    // tree deleted) instead of failing to start it at every log-in.
+    text += QStringLiteral("TryExec=") + stringValue(program) + u'\n';
     text += QStringLiteral("Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n");
     return text.toUtf8();

@@ -12,9 +12,8 @@
 
 namespace {
 
-// The Exec value split back into arguments, as a session reads it: the string
-// escapes first, then the quoting, then the doubled '%'.
-QStringList execArguments(const QString &value)
+// A string value as a session reads it, its escapes undone.
+QString unescapedString(const QString &value)
 {
     QString unescaped;
     for (int i = 0; i < value.size(); ++i) {
@@ -25,6 +24,14 @@ QStringList execArguments(const QString &value)
             unescaped += value[i];
         }
     }
+    return unescaped;
+}
+
+// The Exec value split back into arguments, as a session reads it: the string
+// escapes first, then the quoting, then the doubled '%'.
+QStringList execArguments(const QString &value)
+{
+    const QString unescaped = unescapedString(value);
     QStringList args;
     QString arg;
     bool quoted = false, any = false;
@@ -107,6 +114,7 @@ private slots:
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QCOMPARE(entryLine(entry, QStringLiteral("Type")), QStringLiteral("Application"));
         QCOMPARE(entryLine(entry, QStringLiteral("Exec")), QStringLiteral("/usr/bin/kinetra -STARTUP"));
+        QCOMPARE(entryLine(entry, QStringLiteral("TryExec")), QStringLiteral("/usr/bin/kinetra"));
         // Nothing beside it: the write went through a temporary file renamed into place.
         QCOMPARE(QDir(QFileInfo(AutostartPath()).absolutePath()).entryList(QDir::Files),
                  QStringList{QStringLiteral("kinetra.desktop")});
@@ -194,6 +202,8 @@ private slots:
         const QString exec = entryLine(entry, QStringLiteral("Exec"));
         QTEST(exec, "exec");
         QCOMPARE(execArguments(exec), (QStringList{program, QStringLiteral("-STARTUP")}));
+        // TryExec names the program file itself: not quoted, no '%' doubled.
+        QCOMPARE(unescapedString(entryLine(entry, QStringLiteral("TryExec"))), program);
 
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (validator.isEmpty())
@@ -266,6 +276,7 @@ private slots:
         QVERIFY(AutostartEnabled());
         QCOMPARE(execArguments(entryLine(readAll(AutostartPath()), QStringLiteral("Exec"))),
                  (QStringList{program, QStringLiteral("-STARTUP")}));
+        QCOMPARE(unescapedString(entryLine(readAll(AutostartPath()), QStringLiteral("TryExec"))), program);
 
         const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
         if (gio.isEmpty())
@@ -279,6 +290,7 @@ private slots:
                      QFile::encodeName(ran).replace('\'', "'\\''").prepend('\'').append('\'') + "\n");
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        // GLib loads no entry whose TryExec it cannot find, so this launch reads it too.
         QProcess launch;
         launch.start(gio, {QStringLiteral("launch"), AutostartPath()});
         QVERIFY(launch.waitForFinished(30000));

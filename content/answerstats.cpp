@@ -45,6 +45,14 @@ AnswerKind KindOfCode(int code)
         return AnswerKind::Cancelled;
     case Answer::NoAnswer:
         return AnswerKind::NoAnswer;
+    case LogCode::StretchNow:
+        return AnswerKind::StretchNow;
+    case LogCode::Restored:
+        return AnswerKind::Restored;
+    case LogCode::Away:
+        return AnswerKind::Away;
+    case LogCode::Woken:
+        return AnswerKind::Woken;
     default:
         return AnswerKind::Other;
     }
@@ -63,6 +71,14 @@ QString AnswerKindName(AnswerKind kind)
         return QStringLiteral("cancelled");
     case AnswerKind::NoAnswer:
         return QStringLiteral("no_answer");
+    case AnswerKind::StretchNow:
+        return QStringLiteral("stretch_now");
+    case AnswerKind::Restored:
+        return QStringLiteral("restored");
+    case AnswerKind::Away:
+        return QStringLiteral("away");
+    case AnswerKind::Woken:
+        return QStringLiteral("woken");
     case AnswerKind::Other:
         break;
     }
@@ -74,6 +90,22 @@ qint64 AnswerCounts::total() const
     qint64 sum = 0;
     for (qint64 v : n)
         sum += v;
+    return sum;
+}
+
+qint64 AnswerCounts::prompts() const
+{
+    qint64 sum = 0;
+    for (int k = 0; k < PromptKinds; ++k)
+        sum += n[size_t(k)];
+    return sum;
+}
+
+qint64 AnswerCounts::breaks() const
+{
+    qint64 sum = n[size_t(AnswerKind::Begun)];
+    for (int k = PromptKinds; k < AnswerKinds; ++k)
+        sum += n[size_t(k)];
     return sum;
 }
 
@@ -134,7 +166,7 @@ bool AnswerLogData::record(qint64 i, AnswerRecord &out) const
 
 double AnswerSummary::shareBegun() const
 {
-    return prompts() == 0 ? 0.0 : double(breaks()) / double(prompts());
+    return prompts() == 0 ? 0.0 : double(totals[AnswerKind::Begun]) / double(prompts());
 }
 
 int AnswerSummary::longestRun() const
@@ -142,7 +174,7 @@ int AnswerSummary::longestRun() const
     int best = 0;
     int run = 0;
     for (const AnswerCounts &day : perDay) {
-        run = day[AnswerKind::Begun] > 0 ? run + 1 : 0;
+        run = day.breaks() > 0 ? run + 1 : 0;
         best = std::max(best, run);
     }
     return best;
@@ -151,7 +183,7 @@ int AnswerSummary::longestRun() const
 int AnswerSummary::daysWithBreaks() const
 {
     return int(std::count_if(perDay.begin(), perDay.end(),
-                             [](const AnswerCounts &day) { return day[AnswerKind::Begun] > 0; }));
+                             [](const AnswerCounts &day) { return day.breaks() > 0; }));
 }
 
 double AnswerSummary::averageBreaks() const
@@ -194,7 +226,7 @@ AnswerSummary Summarise(const AnswerLogData &log, qint64 firstDay, qint64 lastDa
             continue;
         const AnswerKind kind = KindOfCode(r.code);
         ++s.perDay[size_t(r.day - firstDay)][kind];
-        if (kind == AnswerKind::Begun)
+        if (kind == AnswerKind::Begun || int(kind) >= PromptKinds)
             ++s.begunByHour[size_t(r.seconds / 3600)];
     }
     for (const AnswerCounts &day : s.perDay)
@@ -317,8 +349,9 @@ QByteArray RecordsCsv(const AnswerLogData &log, qint64 firstDay, qint64 lastDay)
 
 QByteArray SummaryText(const AnswerSummary &s)
 {
-    static const char *const headings[AnswerKinds] = {"begun",     "delayed 1 min", "delayed 5 min",
-                                                      "cancelled", "no answer",     "other"};
+    static const char *const headings[AnswerKinds] = {
+        "begun", "delayed 1 min", "delayed 5 min", "cancelled", "no answer",
+        "other", "stretch now",   "restored",      "away",      "woken"};
     QString out = QStringLiteral("%1 to %2 (%3 %4)\n\n")
                       .arg(isoDate(s.firstDay), isoDate(s.lastDay))
                       .arg(s.days())
@@ -337,6 +370,11 @@ QByteArray SummaryText(const AnswerSummary &s)
         }
         out += u'\n';
     }
+    out += QStringLiteral("%1").arg(QStringLiteral("total"), -10);
+    for (int k = 0; k < AnswerKinds; ++k)
+        out += QStringLiteral("  ") +
+               QString::number(s.totals.n[size_t(k)]).rightJustified(int(qstrlen(headings[k])));
+    out += u'\n';
     const auto line = [&out](const char *what, const QString &value) {
         out += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(what), -34).arg(value);
     };

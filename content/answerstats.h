@@ -19,11 +19,20 @@ enum class AnswerKind
     Cancelled, // code 6
     NoAnswer,  // code 7
     Other,     // 0 and any code the program does not write
+    // Breaks not begun from the prompt, after the prompt's columns so that a reader of
+    // the columns above finds them where they were.
+    StretchNow, // code 8
+    Restored,   // code 9
+    Away,       // code 10
+    Woken,      // code 11
 };
-inline constexpr int AnswerKinds = 6;
+inline constexpr int AnswerKinds = 10;
+// The kinds of the prompt's answers: the first of AnswerKinds.
+inline constexpr int PromptKinds = 6;
 
 AnswerKind KindOfCode(int code);
-// The CSV names: begun, delayed_1, delayed_5, cancelled, no_answer, other.
+// The CSV names: begun, delayed_1, delayed_5, cancelled, no_answer, other, stretch_now,
+// restored, away, woken.
 QString AnswerKindName(AnswerKind kind);
 
 struct AnswerCounts
@@ -32,7 +41,10 @@ struct AnswerCounts
 
     qint64 &operator[](AnswerKind kind) { return n[size_t(kind)]; }
     qint64 operator[](AnswerKind kind) const { return n[size_t(kind)]; }
+    // Every record; the prompt's answers; the breaks, however begun.
     qint64 total() const;
+    qint64 prompts() const;
+    qint64 breaks() const;
     AnswerCounts &operator+=(const AnswerCounts &other);
     bool operator==(const AnswerCounts &) const = default;
 };
@@ -89,15 +101,15 @@ struct AnswerSummary
 {
     qint64 firstDay = 1;
     qint64 lastDay = 0;
-    std::vector<AnswerCounts> perDay; // index: day - firstDay
-    std::array<qint64, 24> begunByHour{};
+    std::vector<AnswerCounts> perDay;     // index: day - firstDay
+    std::array<qint64, 24> begunByHour{}; // breaks, however begun
     AnswerCounts totals;
     qint64 leftOut = 0;      // records out of range, wherever they are in the log
     qint64 skippedBytes = 0; // of a torn last record
 
     qint64 days() const { return lastDay - firstDay + 1; }
-    qint64 breaks() const { return totals[AnswerKind::Begun]; }
-    qint64 prompts() const { return totals.total(); }
+    qint64 breaks() const { return totals.breaks(); }
+    qint64 prompts() const { return totals.prompts(); }
     // Begun at the prompt, as a share of all prompts; 0 without prompts.
     double shareBegun() const;
     // The most consecutive days with at least one break.
@@ -157,9 +169,10 @@ std::vector<AnswerBucket> Buckets(const AnswerSummary &summary, Grouping groupin
 // RFC 4180: CRLF after every line, a field quoted when it holds a comma, a quote or a line break.
 inline constexpr char CsvLineEnd[] = "\r\n";
 QByteArray CsvField(const QString &text);
-// date,begun,delayed_1,delayed_5,cancelled,no_answer,other: one row per day of the summary.
+// date,begun,delayed_1,delayed_5,cancelled,no_answer,other,stretch_now,restored,away,woken:
+// one row per day of the summary.
 QByteArray DailyCsv(const AnswerSummary &summary);
 // date,time,code,answer: one row per record in range whose day is in firstDay … lastDay.
 QByteArray RecordsCsv(const AnswerLogData &log, qint64 firstDay, qint64 lastDay);
-// The per-day table and the totals as plain text, ISO dates, for a terminal.
+// The per-day table with a row of its totals, and the numbers, as plain text, ISO dates, for a terminal.
 QByteArray SummaryText(const AnswerSummary &summary);

@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,8 +29,9 @@
 
 namespace {
 
-const char *const KindCaptions[AnswerKinds] = {"Begun",     "Delayed 1 min", "Delayed 5 min",
-                                               "Cancelled", "No answer",     "Other"};
+const char *const KindCaptions[AnswerKinds] = {"Begun",     "Delayed 1 min", "Delayed 5 min", "Cancelled",
+                                               "No answer", "Other",         "Stretch Now",   "Restored",
+                                               "Away",      "Woken"};
 
 QString caption(AnswerKind kind)
 {
@@ -86,6 +89,10 @@ QList<BarChart::Series> answerSeries(const QPalette &pal)
         {caption(AnswerKind::Cancelled), tone(QColor(0xc0, 0x39, 0x2b))},
         {caption(AnswerKind::NoAnswer), pal.color(QPalette::Dark)},
         {caption(AnswerKind::Other), tone(QColor(0x8e, 0x44, 0xad))},
+        {caption(AnswerKind::StretchNow), tone(QColor(0x1e, 0x88, 0x4c))},
+        {caption(AnswerKind::Restored), tone(QColor(0x16, 0xa0, 0x85))},
+        {caption(AnswerKind::Away), tone(QColor(0x29, 0x80, 0xb9))},
+        {caption(AnswerKind::Woken), tone(QColor(0x5d, 0x6d, 0x7e))},
     };
 }
 
@@ -171,13 +178,15 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
     setTabOrder(cmdSave, cmdClose);
 
     const bool any = readLog();
-    if (any)
-        pages->setCurrentIndex(1);
-    cmdSave->setEnabled(any);
-    for (QRadioButton *button : {optWeek, optMonth, optYear, optAll})
-        button->setEnabled(any);
+    showLogState(any);
     optMonth->setChecked(true);
     setRange(Range::Month);
+    // A break begun while the window is open shows at once: the log, or its directory
+    // until the log is there, tells of each change.
+    m_watcher = new QFileSystemWatcher(this);
+    watchLog();
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &StatisticsWindow::reload);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &StatisticsWindow::reload);
 
     // Wide enough for a month of bars with a label under every few.
     resize(sizeHint()
@@ -341,6 +350,37 @@ bool StatisticsWindow::readLog()
     if (m_log.state() == AnswerLogData::State::Unreadable)
         lblEmpty->setText(m_log.error());
     return m_log.state() == AnswerLogData::State::Read;
+}
+
+void StatisticsWindow::showLogState(bool any)
+{
+    pages->setCurrentIndex(any ? 1 : 0);
+    cmdSave->setEnabled(any);
+    for (QRadioButton *button : {optWeek, optMonth, optYear, optAll})
+        button->setEnabled(any);
+}
+
+void StatisticsWindow::watchLog()
+{
+    const QString dir = QFileInfo(m_logPath).absolutePath();
+    if (QFileInfo::exists(dir) && !m_watcher->directories().contains(dir))
+        m_watcher->addPath(dir);
+    // A log replaced or created anew is a new file to watch.
+    if (QFileInfo::exists(m_logPath) && !m_watcher->files().contains(m_logPath))
+        m_watcher->addPath(m_logPath);
+}
+
+void StatisticsWindow::reload()
+{
+    const qint64 before = m_log.recordCount() * 8 + m_log.skippedBytes();
+    const AnswerLogData::State state = m_log.state();
+    const bool any = readLog();
+    watchLog();
+    // The log only grows: another file of its directory changing leaves the window as it is.
+    if (m_log.state() == state && m_log.recordCount() * 8 + m_log.skippedBytes() == before)
+        return;
+    showLogState(any);
+    refresh();
 }
 
 void StatisticsWindow::setRange(Range range)

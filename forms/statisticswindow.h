@@ -1,7 +1,7 @@
 // "Kinetra Statistics": what the answer log says about the breaks of a range of
 // days, as a stacked bar chart, the numbers beside it, the hours of the day the
 // breaks were begun, and a table of the same data; saved as CSV on request.
-// It reads the log once when it opens and never writes it.
+// It reads the log when it opens and again whenever the log changes, and never writes it.
 #pragma once
 
 #include "content/answerstats.h"
@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class BarChart;
+class QFileSystemWatcher;
 class QFont;
 class QLabel;
 class QLayout;
@@ -72,6 +73,11 @@ private:
     QLayout *makeButtons();
     // Reads the log; false when there is nothing to show.
     bool readLog();
+    // The empty page or the numbers, and the controls that need a log.
+    void showLogState(bool any);
+    void watchLog();
+    // The log changed on disk: read again and shown with the range chosen.
+    void reload();
     void refresh();
     void showAnswers(const std::vector<AnswerBucket> &buckets, const QLocale &locale);
     void showHours(const QLocale &locale);
@@ -85,6 +91,7 @@ private:
     Grouping m_grouping = Grouping::Day;
     AnswerSummary m_summary;
     QStandardItemModel *m_model;
+    QFileSystemWatcher *m_watcher = nullptr;
 };
 
 // Opens the statistics window, or brings it to the front when it is open already.

@@ -31,7 +31,9 @@ QByteArray csv(const QList<QByteArray> &lines)
     return out;
 }
 
-const QByteArray DailyHeader = "date,begun,delayed_1,delayed_5,cancelled,no_answer,other";
+// Today's columns first, then the breaks not begun from the prompt.
+const QByteArray DailyHeader =
+    "date,begun,delayed_1,delayed_5,cancelled,no_answer,other,stretch_now,restored,away,woken";
 
 } // namespace
 
@@ -68,51 +70,59 @@ void TestAnswerStats::perDay_data()
     const qint64 today = Date2Num(d);
     QTest::newRow("an empty log gives a row of zeros for each day")
         << QByteArray() << today << today - 1
-        << csv({DailyHeader, "2024-03-04,0,0,0,0,0,0", "2024-03-05,0,0,0,0,0,0"}) << qint64(0) << qint64(0);
+        << csv({DailyHeader, "2024-03-04,0,0,0,0,0,0,0,0,0,0", "2024-03-05,0,0,0,0,0,0,0,0,0,0"}) << qint64(0)
+        << qint64(0);
     QTest::newRow("days without a record stay in the table as zeros")
         << on(d.addDays(-3), QTime(9, 0), 1) + on(d, QTime(9, 0), 1) << today << today - 3
-        << csv({DailyHeader, "2024-03-02,1,0,0,0,0,0", "2024-03-03,0,0,0,0,0,0", "2024-03-04,0,0,0,0,0,0",
-                "2024-03-05,1,0,0,0,0,0"})
+        << csv({DailyHeader, "2024-03-02,1,0,0,0,0,0,0,0,0,0", "2024-03-03,0,0,0,0,0,0,0,0,0,0",
+                "2024-03-04,0,0,0,0,0,0,0,0,0,0", "2024-03-05,1,0,0,0,0,0,0,0,0,0"})
         << qint64(0) << qint64(0);
+    QTest::newRow("the breaks not begun from the prompt each in a column of its own, after other")
+        << on(d, QTime(9, 0), 8) + on(d, QTime(9, 1), 9) + on(d, QTime(9, 2), 9) + on(d, QTime(9, 3), 10) +
+               on(d, QTime(9, 4), 11) + on(d, QTime(9, 5), 12) + on(d, QTime(9, 6), 1)
+        << today << today << csv({DailyHeader, "2024-03-05,1,0,0,0,0,1,1,2,1,1"}) << qint64(0) << qint64(0);
     QTest::newRow("each code in its column, unknown codes under other")
         << on(d, QTime(8, 0), 1) + on(d, QTime(8, 1), 3) + on(d, QTime(8, 6), 4) + on(d, QTime(8, 7), 6) +
                on(d, QTime(8, 8), 7) + on(d, QTime(8, 9), 0) + on(d, QTime(8, 10), 2) +
                on(d, QTime(8, 11), 5) + on(d, QTime(8, 12), 8) + on(d, QTime(8, 13), -1) +
                on(d, QTime(8, 14), 32767)
-        << today << today << csv({DailyHeader, "2024-03-05,1,1,1,1,1,6"}) << qint64(0) << qint64(0);
+        << today << today << csv({DailyHeader, "2024-03-05,1,1,1,1,1,5,1,0,0,0"}) << qint64(0) << qint64(0);
     QTest::newRow("a torn last record is skipped and its bytes counted")
         << on(d, QTime(10, 0), 1) + on(d, QTime(11, 0), 1) + QByteArray("\x01\x02\x03\x04\x05", 5) << today
-        << today << csv({DailyHeader, "2024-03-05,2,0,0,0,0,0"}) << qint64(0) << qint64(5);
+        << today << csv({DailyHeader, "2024-03-05,2,0,0,0,0,0,0,0,0,0"}) << qint64(0) << qint64(5);
     QTest::newRow("a log of less than one record is all skipped")
-        << QByteArray("\x50\x3c\x00", 3) << today << today << csv({DailyHeader, "2024-03-05,0,0,0,0,0,0"})
-        << qint64(0) << qint64(3);
+        << QByteArray("\x50\x3c\x00", 3) << today << today
+        << csv({DailyHeader, "2024-03-05,0,0,0,0,0,0,0,0,0,0"}) << qint64(0) << qint64(3);
     QTest::newRow("a day across midnight: the last and first second go to their own days")
         << on(d.addDays(-1), QTime(23, 59, 59), 3) + on(d, QTime(0, 0, 0), 1) << today << today - 1
-        << csv({DailyHeader, "2024-03-04,0,1,0,0,0,0", "2024-03-05,1,0,0,0,0,0"}) << qint64(0) << qint64(0);
+        << csv({DailyHeader, "2024-03-04,0,1,0,0,0,0,0,0,0,0", "2024-03-05,1,0,0,0,0,0,0,0,0,0"}) << qint64(0)
+        << qint64(0);
     QTest::newRow("a year boundary") << on(QDate(2023, 12, 31), QTime(22, 0), 1) +
                                             on(QDate(2024, 1, 1), QTime(1, 0), 6)
                                      << day(2024, 1, 1) << day(2023, 12, 30)
-                                     << csv({DailyHeader, "2023-12-30,0,0,0,0,0,0", "2023-12-31,1,0,0,0,0,0",
-                                             "2024-01-01,0,0,0,1,0,0"})
+                                     << csv({DailyHeader, "2023-12-30,0,0,0,0,0,0,0,0,0,0",
+                                             "2023-12-31,1,0,0,0,0,0,0,0,0,0",
+                                             "2024-01-01,0,0,0,1,0,0,0,0,0,0"})
                                      << qint64(0) << qint64(0);
     QTest::newRow("a leap day between February and March")
         << on(QDate(2024, 2, 28), QTime(12, 0), 1) + on(QDate(2024, 2, 29), QTime(12, 0), 1) +
                on(QDate(2024, 2, 29), QTime(13, 0), 4) + on(QDate(2024, 3, 1), QTime(12, 0), 7)
         << day(2024, 3, 1) << day(2024, 2, 28)
-        << csv({DailyHeader, "2024-02-28,1,0,0,0,0,0", "2024-02-29,1,0,1,0,0,0", "2024-03-01,0,0,0,0,1,0"})
+        << csv({DailyHeader, "2024-02-28,1,0,0,0,0,0,0,0,0,0", "2024-02-29,1,0,1,0,0,0,0,0,0,0",
+                "2024-03-01,0,0,0,0,1,0,0,0,0,0"})
         << qint64(0) << qint64(0);
     QTest::newRow("records out of range are left out and counted, wherever they are")
         << on(d, QTime(9, 0), 1) + record(today + 1, 3600, 1) + record(0, 3600, 1) + record(-400, 3600, 1) +
                record(today, -1, 1) + record(today, 86400, 1) + record(today, 0x7fffffff, 3) +
                on(d, QTime(23, 59, 59), 1)
-        << today << today << csv({DailyHeader, "2024-03-05,2,0,0,0,0,0"}) << qint64(6) << qint64(0);
+        << today << today << csv({DailyHeader, "2024-03-05,2,0,0,0,0,0,0,0,0,0"}) << qint64(6) << qint64(0);
     QTest::newRow("records before the range are neither counted nor left out")
         << on(d.addDays(-10), QTime(9, 0), 1) + on(d, QTime(9, 0), 3) << today << today
-        << csv({DailyHeader, "2024-03-05,0,1,0,0,0,0"}) << qint64(0) << qint64(0);
+        << csv({DailyHeader, "2024-03-05,0,1,0,0,0,0,0,0,0,0"}) << qint64(0) << qint64(0);
     QTest::newRow("records in any order")
         << on(d, QTime(9, 0), 1) + on(d.addDays(-1), QTime(9, 0), 1) + on(d, QTime(8, 0), 1) << today
-        << today - 1 << csv({DailyHeader, "2024-03-04,1,0,0,0,0,0", "2024-03-05,2,0,0,0,0,0"}) << qint64(0)
-        << qint64(0);
+        << today - 1 << csv({DailyHeader, "2024-03-04,1,0,0,0,0,0,0,0,0,0", "2024-03-05,2,0,0,0,0,0,0,0,0,0"})
+        << qint64(0) << qint64(0);
 }
 
 void TestAnswerStats::perDay()
@@ -184,6 +194,24 @@ void TestAnswerStats::totals()
     QCOMPARE(s.begunByHour[10], qint64(6));
     QCOMPARE(s.begunByHour[14], qint64(1));
     QCOMPARE(s.busiestHour(), 10);
+
+    // A break begun any other way is a break, not a prompt: it counts in the days with
+    // breaks and the hours, not in the share begun at once.
+    QByteArray more = log;
+    more += on(QDate(2024, 3, 4), QTime(16, 0), 8);
+    more += on(QDate(2024, 3, 7), QTime(16, 10), 9);
+    more += on(QDate(2024, 3, 7), QTime(16, 20), 10);
+    more += on(QDate(2024, 3, 8), QTime(7, 0), 11);
+    const AnswerSummary all =
+        Summarise(AnswerLogData::fromBytes(more, Date2Num(d)), Date2Num(QDate(2024, 3, 1)), Date2Num(d));
+    QCOMPARE(all.breaks(), qint64(11));
+    QCOMPARE(all.prompts(), qint64(10));
+    QCOMPARE(all.totals.total(), qint64(14));
+    QCOMPARE(all.shareBegun(), 0.7);
+    QCOMPARE(all.longestRun(), 8);
+    QCOMPARE(all.daysWithBreaks(), 8);
+    QCOMPARE(all.begunByHour[16], qint64(3));
+    QCOMPARE(all.begunByHour[7], qint64(1));
 
     const AnswerSummary none = Summarise(AnswerLogData::fromBytes({}, Date2Num(d)), Date2Num(d), Date2Num(d));
     QCOMPARE(none.shareBegun(), 0.0);
@@ -310,15 +338,16 @@ void TestAnswerStats::recordsCsv()
     const QByteArray log = on(QDate(2024, 3, 3), QTime(23, 59, 59), 1) + record(today + 3, 10, 1) +
                            on(QDate(2024, 3, 4), QTime(0, 0, 0), 4) +
                            on(QDate(2024, 3, 5), QTime(7, 8, 9), 42) +
-                           on(QDate(2024, 3, 5), QTime(12, 0), 7) + QByteArray("\x01\x02", 2);
+                           on(QDate(2024, 3, 5), QTime(12, 0), 7) + on(QDate(2024, 3, 5), QTime(12, 30), 9) +
+                           QByteArray("\x01\x02", 2);
     const AnswerLogData data = AnswerLogData::fromBytes(log, today);
     QCOMPARE(QString::fromLatin1(RecordsCsv(data, day(2024, 3, 3), today)),
              QString::fromLatin1(csv({"date,time,code,answer", "2024-03-03,23:59:59,1,begun",
                                       "2024-03-04,00:00:00,4,delayed_5", "2024-03-05,07:08:09,42,other",
-                                      "2024-03-05,12:00:00,7,no_answer"})));
+                                      "2024-03-05,12:00:00,7,no_answer", "2024-03-05,12:30:00,9,restored"})));
     QCOMPARE(QString::fromLatin1(RecordsCsv(data, today, today)),
              QString::fromLatin1(csv({"date,time,code,answer", "2024-03-05,07:08:09,42,other",
-                                      "2024-03-05,12:00:00,7,no_answer"})));
+                                      "2024-03-05,12:00:00,7,no_answer", "2024-03-05,12:30:00,9,restored"})));
 }
 
 void TestAnswerStats::csvFieldsQuotedWhereNeeded_data()

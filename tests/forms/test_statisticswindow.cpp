@@ -71,6 +71,8 @@ private slots:
     void cleanup();
 
     void noLogSaysSo();
+    void aLogThatGrowsIsShownAtOnce_data();
+    void aLogThatGrowsIsShownAtOnce();
     void unreadableLogSaysWhy();
     void ranges_data();
     void ranges();
@@ -133,6 +135,35 @@ void TestStatisticsWindow::noLogSaysSo()
     QVERIFY(!QFile::exists(logPath()));
 }
 
+void TestStatisticsWindow::aLogThatGrowsIsShownAtOnce_data()
+{
+    QTest::addColumn<bool>("logBefore");
+    QTest::newRow("a break recorded while the window is open comes into its column") << true;
+    QTest::newRow("the first break recorded turns the empty page into the numbers") << false;
+}
+
+void TestStatisticsWindow::aLogThatGrowsIsShownAtOnce()
+{
+    QFETCH(bool, logBefore);
+    if (logBefore)
+        writeFile(logPath(), fixtureLog().left(fixtureLog().size() - 3));
+    StatisticsWindow w(services());
+    QCOMPARE(w.pages->currentIndex(), logBefore ? 1 : 0);
+    const qint64 before = w.summary().totals[AnswerKind::Restored];
+    const qint64 breaks = w.summary().breaks();
+    // As the running program appends: the same file, one record more.
+    QFile log(logPath());
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Append));
+    QVERIFY(log.write(on(LogToday, QTime(16, 0), 9)) == 8);
+    log.close();
+    QTRY_COMPARE(w.summary().totals[AnswerKind::Restored], before + 1);
+    QCOMPARE(w.summary().breaks(), breaks + 1);
+    QCOMPARE(w.pages->currentIndex(), 1);
+    QVERIFY(w.cmdSave->isEnabled());
+    const int last = w.tblAnswers->model()->rowCount() - 1;
+    QCOMPARE(cell(w.tblAnswers, last, 1 + int(AnswerKind::Restored)), QString::number(before + 1));
+}
+
 void TestStatisticsWindow::unreadableLogSaysWhy()
 {
     QVERIFY(QDir().mkpath(logPath()));
@@ -183,20 +214,20 @@ void TestStatisticsWindow::ranges()
 
     const QAbstractItemModel *model = w.tblAnswers->model();
     QCOMPARE(model->rowCount(), rows);
-    QCOMPARE(model->columnCount(), 7);
+    QCOMPARE(model->columnCount(), 11);
     QStringList headers;
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < 11; ++c)
         headers << model->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{"Date", "Begun", "Delayed 1 min", "Delayed 5 min", "Cancelled",
-                                   "No answer", "Other"}));
+                                   "No answer", "Other", "Stretch Now", "Restored", "Away", "Woken"}));
     QCOMPARE(int(w.chartAnswers->bars().size()), rows);
-    QCOMPARE(w.chartAnswers->series().size(), 6);
+    QCOMPARE(w.chartAnswers->series().size(), 10);
     QCOMPARE(int(w.chartHours->bars().size()), 24);
     // Every count of the chart is the table's.
     qint64 tableBegun = 0;
     for (int r = 0; r < rows; ++r) {
         const BarChart::Bar &bar = w.chartAnswers->bars()[size_t(r)];
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 10; ++k) {
             const QString text = cell(w.tblAnswers, r, k + 1);
             QCOMPARE(text, bar.gap ? QStringLiteral("–") : QLocale().toString(bar.values[size_t(k)]));
         }
@@ -332,10 +363,12 @@ void TestStatisticsWindow::saveThroughTheMenu_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("the daily table of the last 7 days")
         << 0
-        << QByteArray("date,begun,delayed_1,delayed_5,cancelled,no_answer,other\r\n"
-                      "2024-02-28,0,0,0,0,0,0\r\n2024-02-29,0,0,0,0,0,0\r\n2024-03-01,0,0,0,0,0,0\r\n"
-                      "2024-03-02,0,0,0,0,0,0\r\n2024-03-03,3,1,0,0,0,0\r\n2024-03-04,1,0,1,0,0,0\r\n"
-                      "2024-03-05,0,0,0,0,1,0\r\n");
+        << QByteArray(
+               "date,begun,delayed_1,delayed_5,cancelled,no_answer,other,stretch_now,restored,away,woken\r\n"
+               "2024-02-28,0,0,0,0,0,0,0,0,0,0\r\n2024-02-29,0,0,0,0,0,0,0,0,0,0\r\n"
+               "2024-03-01,0,0,0,0,0,0,0,0,0,0\r\n2024-03-02,0,0,0,0,0,0,0,0,0,0\r\n"
+               "2024-03-03,3,1,0,0,0,0,0,0,0,0\r\n2024-03-04,1,0,1,0,0,0,0,0,0,0\r\n"
+               "2024-03-05,0,0,0,0,1,0,0,0,0,0\r\n");
     QTest::newRow("the records of the last 7 days")
         << 1
         << QByteArray(

@@ -150,35 +150,47 @@ void TestStatisticsCommand::textTable()
     writeFile(m_log, record(t.addDays(-3), 9 * 3600, 1) + record(t.addDays(-3), 9 * 3600 + 60, 3) +
                          record(t.addDays(-2), 10 * 3600, 1) + record(t.addDays(-2), 10 * 3600 + 1, 1) +
                          record(t.addDays(-2), 86399, 4) + record(t, 0, 6) + record(t, 61, 7) +
-                         record(t, 100, 5) + record(t.addDays(30), 100, 1) + record(t, 86400, 1) + "torn");
+                         record(t, 100, 5) + record(t.addDays(-2), 10 * 3600 + 60, 8) +
+                         record(t, 12 * 3600, 9) + record(t, 13 * 3600, 10) + record(t, 14 * 3600, 11) +
+                         record(t.addDays(30), 100, 1) + record(t, 86400, 1) + "torn");
     const Run r = run({QStringLiteral("--statistics"), QStringLiteral("--days"), QStringLiteral("5")});
     QCOMPARE(r.code, 0);
     const QDate d = r.today;
     const QString expected =
-        QStringLiteral("Answer log: %1\n"
-                       "%2 to %3 (5 days)\n"
-                       "\n"
-                       "date        begun  delayed 1 min  delayed 5 min  cancelled  no answer  other\n"
-                       "%2      -              -              -          -          -      -\n"
-                       "%4      1              1              0          0          0      0\n"
-                       "%5      2              0              1          0          0      0\n"
-                       "%6      -              -              -          -          -      -\n"
-                       "%3      0              0              0          1          1      1\n"
-                       "\n"
-                       "Breaks taken:                      3\n"
-                       "Prompts:                           8\n"
-                       "Begun at once:                     38% of prompts\n"
-                       "Longest run of days with a break:  2 days\n"
-                       "Average breaks on a day with any:  1.5\n"
-                       "Most breaks begun:                 10:00-11:00 (2)\n"
-                       "Left out:                          2 records out of range\n"
-                       "Skipped:                           4 bytes of a torn last record\n")
+        QStringLiteral(
+            "Answer log: %1\n"
+            "%2 to %3 (5 days)\n"
+            "\n"
+            "date        begun  delayed 1 min  delayed 5 min  cancelled  no answer  other  stretch now  "
+            "restored  away  woken\n"
+            "%2      -              -              -          -          -      -            -         "
+            "-     -      -\n"
+            "%4      1              1              0          0          0      0            0         "
+            "0     0      0\n"
+            "%5      2              0              1          0          0      0            1         "
+            "0     0      0\n"
+            "%6      -              -              -          -          -      -            -         "
+            "-     -      -\n"
+            "%3      0              0              0          1          1      1            0         "
+            "1     1      1\n"
+            "total           3              1              1          1          1      1            1       "
+            "  "
+            "1     1      1\n"
+            "\n"
+            "Breaks taken:                      7\n"
+            "Prompts:                           8\n"
+            "Begun at once:                     38% of prompts\n"
+            "Longest run of days with a break:  2 days\n"
+            "Average breaks on a day with any:  2.3\n"
+            "Most breaks begun:                 10:00-11:00 (3)\n"
+            "Left out:                          2 records out of range\n"
+            "Skipped:                           4 bytes of a torn last record\n")
             .arg(QFileInfo(m_log).absoluteFilePath(), iso(d.addDays(-4)), iso(d), iso(d.addDays(-3)),
                  iso(d.addDays(-2)), iso(d.addDays(-1)));
     QCOMPARE(QString::fromUtf8(r.out), expected);
     QCOMPARE(r.err, QByteArray());
     // Reading never changes the log.
-    QCOMPARE(QFileInfo(m_log).size(), qint64(10 * 8 + 4));
+    QCOMPARE(QFileInfo(m_log).size(), qint64(14 * 8 + 4));
 }
 
 void TestStatisticsCommand::noLog_data()
@@ -190,8 +202,9 @@ void TestStatisticsCommand::noLog_data()
     QTest::newRow("the text says so") << QStringList{"--statistics"} << none << QString();
     QTest::newRow("the daily CSV has its header and zeros, the note goes to standard error")
         << QStringList{"--statistics", "--csv", "--days=2"}
-        << QStringLiteral("date,begun,delayed_1,delayed_5,cancelled,no_answer,other\r\n%2,0,0,0,0,0,0\r\n"
-                          "%3,0,0,0,0,0,0\r\n")
+        << QStringLiteral(
+               "date,begun,delayed_1,delayed_5,cancelled,no_answer,other,stretch_now,restored,away,"
+               "woken\r\n%2,0,0,0,0,0,0,0,0,0,0\r\n%3,0,0,0,0,0,0,0,0,0,0\r\n")
         << none;
     QTest::newRow("the records CSV has its header only")
         << QStringList{"--statistics", "--records", "--csv"} << QStringLiteral("date,time,code,answer\r\n")
@@ -224,21 +237,22 @@ void TestStatisticsCommand::dailyCsvReadBack()
     bool crlf = false;
     const QList<QStringList> rows = parseCsv(r.out, &crlf);
     QVERIFY(crlf);
-    QCOMPARE(rows.value(0),
-             (QStringList{"date", "begun", "delayed_1", "delayed_5", "cancelled", "no_answer", "other"}));
+    QCOMPARE(rows.value(0), (QStringList{"date", "begun", "delayed_1", "delayed_5", "cancelled", "no_answer",
+                                         "other", "stretch_now", "restored", "away", "woken"}));
     // Without --days: every day from the first record to today, one row each.
     QCOMPARE(rows.size(), 1 + 41);
     for (int i = 1; i < rows.size(); ++i) {
         const QDate date = r.today.addDays(i - 41);
-        QCOMPARE(rows[i].size(), 7);
+        QCOMPARE(rows[i].size(), 11);
         QCOMPARE(rows[i][0], iso(date));
-        QStringList expected(6, QStringLiteral("0"));
+        QStringList expected(10, QStringLiteral("0"));
         if (date == r.today.addDays(-40))
             expected[0] = QStringLiteral("1");
         if (date == r.today.addDays(-2))
             expected[0] = expected[1] = QStringLiteral("1");
+        // Code 9, a break begun by restoring the window, in its own column after today's.
         if (date == r.today)
-            expected[5] = QStringLiteral("1");
+            expected[7] = QStringLiteral("1");
         QCOMPARE(rows[i].mid(1), expected);
     }
 }

@@ -77,5 +77,11 @@ e2e_visible_window Options "$E2E_OPTIONS_SIZE" >/dev/null || e2e_fail "expected 
 e2e_key Escape
 e2e_wait_gone "$options" 10 "the options dialog to close after Escape"
 e2e_exit_kinetra "$main"
-cmp -s "$E2E_LOG" "$E2E_ROOT/log-before" || e2e_fail "expected the answer log unchanged: no prompt was answered"
+# No prompt was answered: the log is as before with one record more, the start form's
+# Stretch Now (code 8, its last two bytes).
+before=$(stat -c %s "$E2E_ROOT/log-before")
+[ "$(stat -c %s "$E2E_LOG")" -eq $((before + 8)) ] &&
+  cmp -s -n "$before" "$E2E_LOG" "$E2E_ROOT/log-before" &&
+  [ "$(tail -c 2 "$E2E_LOG" | od -An -tx1 | tr -d ' ')" = 0800 ] ||
+  e2e_fail "expected the answer log as before and the one record of the start form's Stretch Now (code 8)"
 e2e_pass

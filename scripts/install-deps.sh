@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kinetra need,
-# skipping those already installed. Runs apt-get directly as root, else through sudo.
+# install-deps.sh [--build-only]: installs the Debian packages that building, running and
+# testing Kinetra need, skipping those already installed; with --build-only, those that
+# building the program and its Debian package need (scripts/package.sh). Runs apt-get
+# directly as root, else through sudo.
 set -euo pipefail
 
+# Building the program, its content and its Debian package.
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev
@@ -16,6 +19,11 @@ packages=(
   libxcb-screensaver0-dev libxcb-sync-dev
   # fonts the forms ask for (Arial, Times New Roman metrics); fontconfig, read early at start-up
   fonts-liberation2 libfontconfig-dev
+  # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
+  dpkg-dev file
+)
+# Running the tests and checking the package.
+test_packages=(
   # time zones: the tests cross real daylight-saving and time-zone changes
   tzdata
   # a virtual display, a window manager and input for running headless and the end-to-end tests
@@ -28,12 +36,16 @@ packages=(
   clang libclang-rt-14-dev
   # the format test and target (clang-format) and the static checks of scripts/tidy.sh (clang-tidy)
   clang-format clang-tidy
-  # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
-  dpkg-dev file
   # the package's checks: the desktop entries (the package's and the log-in entry), the AppStream
   # metainfo, Debian's own checker
   desktop-file-utils appstream lintian
 )
+
+case "${1:-}" in
+  --build-only) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--build-only]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -44,7 +56,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root, and there is no sudo: run $0 as root" >&2; exit 1; }
+  sudo="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 echo "Installing: ${missing[*]}"
 if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null; then

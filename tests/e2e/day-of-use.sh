@@ -104,7 +104,8 @@ current=$(e2e_ini_value CurrentStretch)
 if ! [[ "$current" =~ ^[0-9]+$ ]] || [ "$current" -lt 1 ] || [ "$current" -gt 20 ]; then
   e2e_fail "expected CurrentStretch to be an exercise number from 1 to 20, found '$current'"
 fi
-e2e_expect_log 3,1
+# The session the second copy brought back began by restoring the window: code 9.
+e2e_expect_log 3,1,9
 e2e_expect_no_temp_files
 kill -0 "$E2E_KINETRA" 2>/dev/null && e2e_fail "expected the program to have ended"
 e2e_pass

@@ -36,13 +36,13 @@ xdotool mousemove 200 200
 back() { grep -q 'the user is back, a new wait' "$E2E_ROOT/kinetra.stderr"; }
 e2e_until 20 "the schedule to see the user back" back || e2e_fail "expected the return seen after a mouse move"
 e2e_wait_window prompt "Kinetra Control" "$E2E_CONTROL_SIZE" 20 "the prompt after the return"
-# The time away wrote nothing: still only the timed-out prompt's record.
-e2e_expect_log 7
+# The time away is a break of its own, written at the return (code 10); no prompt record more.
+e2e_expect_log 7,10
 e2e_shot prompt-after-return
 e2e_activate "$prompt"
 e2e_key alt+b
 e2e_wait_gone "$prompt" 10 "the prompt to close after \"Begin Stretch\" (alt+b)"
-e2e_expect_log 7,1
+e2e_expect_log 7,10,1
 e2e_expect_normal "$main"
 e2e_exit_kinetra "$main"
 e2e_pass

@@ -45,7 +45,8 @@ for signal in TERM INT HUP; do
   [ -z "$(e2e_describe_windows | grep -v '^none$')" ] ||
     e2e_fail "expected no window of kinetra left after SIG$signal: $(e2e_describe_windows)"
 done
-e2e_expect_log ""
+# Each break the start form's Stretch Now began has its record (code 8), and nothing more.
+e2e_expect_log 8,8,8
 
 # The prompt: waiting in diagnostic mode, a prompt comes every few seconds.
 start_with_default_signals -QWM -STARTUP
@@ -57,8 +58,8 @@ kill -s TERM "$E2E_KINETRA"
 e2e_wait_exit 10 "SIGTERM with the break prompt open"
 e2e_expect_no_temp_files
 expect_ini_unchanged "$E2E_ROOT/ini-before" "SIGTERM with the prompt open"
-# Nobody answered the prompt: nothing is logged.
-e2e_expect_log ""
+# Nobody answered the prompt: nothing more is logged.
+e2e_expect_log 8,8,8
 
 # A run killed outright leaves its file; the next start clears it, and only it.
 start_with_default_signals

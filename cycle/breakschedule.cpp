@@ -446,9 +446,10 @@ void BreakSchedule::RaisePrompt()
         else
             m_services.sound->beep();
     }
-    emit stateChanged();
     {
         const FlagWhile open(m_promptOpen);
+        // Told once the prompt counts as open: whoever reads the state now sees it.
+        emit stateChanged();
         m_host.showPrompt();
     }
     if (m_host.hasUnloaded())

@@ -276,6 +276,20 @@ private slots:
             QCOMPARE(changes.size(), 2);
         }
     }
+
+    // Whoever listens to the cycle sees the prompt open, then the answer's wait.
+    void theStatesToldFollowThePrompt()
+    {
+        QList<BreakCycle::State> told;
+        connect(m_cycle, &BreakCycle::stateChanged, this, [this, &told] { told << m_cycle->state(); });
+        m_window->answer = Answer::DelayFiveMinutes;
+        tickUntil(m_minimised.addSecs(31 * 60));
+        QCOMPARE(m_window->promptsAt.size(), 1);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.first(), BreakCycle::State::Prompt);
+        QCOMPARE(told.last(), BreakCycle::State::Waiting);
+        disconnect(m_cycle, &BreakCycle::stateChanged, this, nullptr);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPause)

@@ -51,7 +51,7 @@ e2e_expect_no_temp_files
 [ -f "$E2E_INI" ] || e2e_fail "expected the settings in $E2E_INI"
 e2e_expect_ini NumStretches 1
 # The prompt's Begin, then the break the restore before the exit began.
-e2e_expect_log 1 9
+e2e_expect_log 1,9
 e2e_tree_listing "$E2E_PACKAGE_ROOT" >"$E2E_ROOT/package-listing.after"
 diff "$E2E_PACKAGE_LISTING" "$E2E_ROOT/package-listing.after" >"$E2E_ROOT/package-listing.diff" ||
   e2e_fail "expected nothing written into the unpacked package, found: $(cat "$E2E_ROOT/package-listing.diff")"

@@ -34,7 +34,7 @@ QString WriteDirFor(const QString &programDir, bool packaged)
 
 QString ChooseWriteDir(const QString &programDir, bool packaged)
 {
-    const QString dir = WriteDirFor(programDir, packaged);
+    QString dir = WriteDirFor(programDir, packaged);
     if (dir != programDir)
         QDir().mkpath(dir);
     return dir;

@@ -38,7 +38,7 @@ bool BreakSession::StartSession()
 QString BreakSession::nextStretch(int16_t direction)
 {
     QString failure;
-    const QString file = NextStretch(direction, &failure, m_services.messages, &m_view);
+    QString file = NextStretch(direction, &failure, m_services.messages, &m_view);
     if (!failure.isEmpty() && !m_saveFailureTold)
         m_saveFailure = failure;
     return file;

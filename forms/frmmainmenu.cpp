@@ -354,7 +354,7 @@ void frmMainMenu::closeEvent(QCloseEvent *event)
 {
     Unload();
     // Not the dialog's own handler, which would call reject() once more.
-    QWidget::closeEvent(event);
+    QWidget::closeEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void frmMainMenu::Unload()

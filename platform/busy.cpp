@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CameraInUse::CameraInUse(QString procRoot, QString deviceGlob)
+CameraInUse::CameraInUse(const QString &procRoot, const QString &deviceGlob)
     : m_procRoot(procRoot.toLocal8Bit()), m_glob(deviceGlob.toLocal8Bit())
 {
 }
@@ -187,7 +187,7 @@ QString FullscreenWindow::busyReason() const
 QString AnyBusy::busyReason() const
 {
     for (const auto &source : m_sources) {
-        const QString reason = source->busyReason();
+        QString reason = source->busyReason();
         if (!reason.isEmpty())
             return reason;
     }

@@ -15,8 +15,8 @@
 class CameraInUse final : public IBusy
 {
 public:
-    explicit CameraInUse(QString procRoot = QStringLiteral("/proc"),
-                         QString deviceGlob = QStringLiteral("/dev/video*"));
+    explicit CameraInUse(const QString &procRoot = QStringLiteral("/proc"),
+                         const QString &deviceGlob = QStringLiteral("/dev/video*"));
     QString busyReason() const override;
 
 private:

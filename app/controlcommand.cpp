@@ -25,7 +25,7 @@ const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
 // A running copy inside a modal window still answers at once; one that does not is stuck.
 constexpr int CallTimeoutMs = 10000;
 constexpr qint64 PauseUntilTomorrow = -1;
-// A pause longer than a year is "forever".
+// Longer than a year is asked for as "forever".
 constexpr qint64 MaxPauseMinutes = 366 * 24 * 60;
 
 enum class Verb
@@ -204,7 +204,7 @@ class Follower : public QObject
 {
     Q_OBJECT
 public:
-    Follower(QDBusConnection &bus, QVariantMap properties) : m_properties(std::move(properties))
+    explicit Follower(QDBusConnection &bus)
     {
         m_gone.setConnection(bus);
         m_gone.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
@@ -227,16 +227,18 @@ public:
             });
         }
     }
-    bool print() { return writeLine(compact(StatusJson(m_properties))); }
+    // The properties as last read, with the changes taken in; false when no one reads.
+    bool print(const QVariantMap &changed)
+    {
+        for (auto i = changed.cbegin(); i != changed.cend(); ++i)
+            m_properties.insert(i.key(), i.value());
+        return writeLine(compact(StatusJson(m_properties)));
+    }
 
 public slots:
     void changed(const QString &interface, const QVariantMap &changed, const QStringList &)
     {
-        if (interface != ControlBus::Interface)
-            return;
-        for (auto i = changed.cbegin(); i != changed.cend(); ++i)
-            m_properties.insert(i.key(), i.value());
-        if (!print())
+        if (interface == ControlBus::Interface && !print(changed))
             QCoreApplication::exit(0);
     }
 
@@ -251,7 +253,7 @@ int follow(QDBusConnection &bus)
     // A reader that goes away ends the follower: the write fails instead of killing it.
     std::signal(SIGPIPE, SIG_IGN);
     // Subscribed before the first reading, so that no change falls between the two.
-    Follower follower(bus, {});
+    Follower follower(bus);
     if (!bus.connect(ControlBus::Service, ControlBus::Path, Properties, QStringLiteral("PropertiesChanged"),
                      &follower, SLOT(changed(QString, QVariantMap, QStringList)))) {
         printError(QStringLiteral("could not listen to the session bus: ") + bus.lastError().message());
@@ -261,7 +263,8 @@ int follow(QDBusConnection &bus)
     const std::optional<QVariantMap> properties = readProperties(bus, true, code);
     if (!properties)
         return code;
-    follower.changed(ControlBus::Interface, *properties, {});
+    if (!follower.print(*properties))
+        return 0;
     return QCoreApplication::exec();
 }
 

@@ -62,7 +62,7 @@ public:
     QByteArray takeLine()
     {
         const qsizetype end = m_buffer.indexOf('\n');
-        const QByteArray line = m_buffer.left(end);
+        QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 1);
         return line;
     }
@@ -491,28 +491,35 @@ private slots:
     }
 
     // No one reading any more ends the follower quietly: a pipe at once, a socket at the
-    // next change, which the test makes.
+    // next write (the first line, or the next change, which the test makes).
     void followEndsQuietlyWhenNoOneReads_data()
     {
         QTest::addColumn<bool>("pipe");
-        QTest::newRow("a pipe whose reader closes ends it at once") << true;
-        QTest::newRow("a socket whose reader closes ends it at the next change") << false;
+        QTest::addColumn<bool>("closedFirst"); // before the first line came
+        QTest::newRow("a pipe whose reader closes ends it at once") << true << false;
+        QTest::newRow("a socket whose reader closes ends it at the next change") << false << false;
+        QTest::newRow("a socket closed before the first line ends it at that line") << false << true;
     }
     void followEndsQuietlyWhenNoOneReads()
     {
         QFETCH(bool, pipe);
+        QFETCH(bool, closedFirst);
         startProgram();
         int fds[2];
         QCOMPARE(pipe ? pipe2(fds, O_CLOEXEC) : socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
         LineReader reader(fds[0]);
+        if (closedFirst)
+            reader.closeEnd();
         std::unique_ptr<QProcess> follower = startFollower(fds[1]);
         close(fds[1]);
         QVERIFY(follower->waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(reader.hasLine(), 20000);
-        QCOMPARE(ParseLine(reader.takeLine()).value(u"state").toString(), QStringLiteral("waiting"));
-        reader.closeEnd();
-        if (!pipe)
-            QCOMPARE(run({QStringLiteral("--pause"), QStringLiteral("30m")}).code, 0);
+        if (!closedFirst) {
+            QTRY_VERIFY_WITH_TIMEOUT(reader.hasLine(), 20000);
+            QCOMPARE(ParseLine(reader.takeLine()).value(u"state").toString(), QStringLiteral("waiting"));
+            reader.closeEnd();
+            if (!pipe)
+                QCOMPARE(run({QStringLiteral("--pause"), QStringLiteral("30m")}).code, 0);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(follower->state(), QProcess::NotRunning, 20000);
         QCOMPARE(follower->exitStatus(), QProcess::NormalExit);
         QCOMPARE(follower->exitCode(), 0);

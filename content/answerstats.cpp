@@ -5,6 +5,7 @@
 #include "shell/qpro.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
@@ -123,18 +124,24 @@ AnswerLogData AnswerLogData::load(const QString &path, qint64 today)
     QFile file(path);
     if (!file.exists())
         return log;
+    const auto unreadable = [&log, &path](const QString &why) {
+        log.m_state = State::Unreadable;
+        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, why);
+        return log;
+    };
+    // A pipe or a device (a link to /dev/zero) would be read without end, or wait for a
+    // writer: only a regular file is a log, and one of a size a log can have.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return unreadable(QStringLiteral("it is not a regular file"));
+    if (info.size() > MaxLogBytes)
+        return unreadable(QStringLiteral("it is larger than %1 MB").arg(MaxLogBytes / (1024 * 1024)));
     // One read of the whole file: the log is small next to what a read per record would cost.
-    if (!file.open(QIODevice::ReadOnly)) {
-        log.m_state = State::Unreadable;
-        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
-        return log;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        log.m_state = State::Unreadable;
-        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
-        return log;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(file.errorString());
     log.m_bytes = std::move(bytes);
     log.m_state = State::Read;
     return log;

@@ -69,7 +69,11 @@ public:
         Unreadable, // there, but it could not be read; error() says why
     };
 
-    // today: the local day number the records are judged against.
+    // A log larger than this (some 33 million answers) is not read.
+    static constexpr qint64 MaxLogBytes = qint64(256) * 1024 * 1024;
+
+    // today: the local day number the records are judged against. Only a regular file
+    // is read: a pipe or a device is Unreadable.
     static AnswerLogData load(const QString &path, qint64 today);
     static AnswerLogData fromBytes(QByteArray bytes, qint64 today);
 

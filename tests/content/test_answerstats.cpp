@@ -4,7 +4,9 @@
 #include "shell/qpro.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +57,8 @@ private slots:
     void csvFieldsQuotedWhereNeeded_data();
     void csvFieldsQuotedWhereNeeded();
     void fileStates();
+    void onlyARegularFileIsALog_data();
+    void onlyARegularFileIsALog();
 };
 
 void TestAnswerStats::perDay_data()
@@ -391,6 +395,46 @@ void TestAnswerStats::fileStates()
     const AnswerLogData unreadable = AnswerLogData::load(asDir, 20000);
     QCOMPARE(unreadable.state(), AnswerLogData::State::Unreadable);
     QVERIFY2(unreadable.error().contains(asDir), qPrintable(unreadable.error()));
+}
+
+void TestAnswerStats::onlyARegularFileIsALog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a pipe, which would wait for a writer") << QStringLiteral("fifo") << "not a regular file";
+    QTest::newRow("a link to /dev/zero, which would never end")
+        << QStringLiteral("zero") << "not a regular file";
+    QTest::newRow("a file larger than any log") << QStringLiteral("large") << "larger than 256 MB";
+}
+
+void TestAnswerStats::onlyARegularFileIsALog()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("KINETRA.STT"));
+    if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        // Sparse: the size without the disk space.
+        QVERIFY(big.resize(AnswerLogData::MaxLogBytes + 8));
+    }
+    const AnswerLogData log = AnswerLogData::load(path, 20000);
+    QCOMPARE(log.state(), AnswerLogData::State::Unreadable);
+    QVERIFY2(log.error().contains(path) && log.error().contains(why), qPrintable(log.error()));
+    // A regular file at the limit is still read.
+    if (kind == u"large") {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::ReadWrite));
+        QVERIFY(big.resize(AnswerLogData::MaxLogBytes));
+        big.close();
+        QCOMPARE(AnswerLogData::load(path, 20000).state(), AnswerLogData::State::Read);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAnswerStats)

@@ -18,6 +18,11 @@ int main(int argc, char *argv[])
         return *code;
     if (const std::optional<int> code = RunControlCommand(argc, argv))
         return *code;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> code = CheckProgramSwitches(arguments))
+        return *code;
     // The break cycle needs the window's minimised state, activation and the
     // active window, which only X11 gives a client (XWayland on a Wayland session).
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -20,6 +20,7 @@ const char Usage[] =
     "       kinetra --statistics --window\n"
     "       kinetra --status [--json [--follow]]\n"
     "       kinetra --pause WHEN | --resume | --skip | --stretch-now\n"
+    "       kinetra --version | --help\n"
     "\n"
     "  -STARTUP       start minimised, without the start form\n"
     "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
@@ -40,6 +41,7 @@ const char Usage[] =
     "  --resume       end the pause: the next break comes after a full interval\n"
     "  --skip         skip the next break: a full interval from now\n"
     "  --stretch-now  begin a break now\n"
+    "  --version      print the version\n"
     "  --help         show this text\n"
     "\n"
     "The commands to the running Kinetra reach it over the session bus. They exit with 0\n"
@@ -170,6 +172,32 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
 void PrintUsage(std::FILE *to)
 {
     std::fputs(Usage, to);
+}
+
+std::optional<int> CheckProgramSwitches(const QStringList &arguments)
+{
+    if (arguments.contains(u"--version")) {
+        std::fputs("kinetra " KINETRA_VERSION "\n", stdout);
+        return 0;
+    }
+    // The windows take only --statistics --window of the long switches (the rest of the
+    // statistics' are read, and ignored, by the window).
+    static const QStringList windowSwitches{QStringLiteral("--statistics"), QStringLiteral("--window"),
+                                            QStringLiteral("--days"), QStringLiteral("--csv"),
+                                            QStringLiteral("--records")};
+    for (const QString &a : arguments) {
+        if (a.startsWith(u"--") && !windowSwitches.contains(a)) {
+            printError(QStringLiteral("unknown switch %1; kinetra --help lists the switches").arg(a));
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        printError(QStringLiteral("there is no display to open (DISPLAY is not set); "
+                                  "kinetra --help lists what works without one"));
+        return 1;
+    }
+    return std::nullopt;
 }
 
 bool StatisticsWindowAsked(const QStringList &arguments)

@@ -17,6 +17,12 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock);
 // What --help prints: every switch, the commands to the running copy too.
 void PrintUsage(std::FILE *to);
 
+// What is left for the program with its windows: --version prints the version (0); a
+// switch it does not know is refused with a line naming --help (2); without a display
+// to open, it says so (1). Nothing when the program may start. -STARTUP and -QWM are
+// read as ever, by the start-up.
+std::optional<int> CheckProgramSwitches(const QStringList &arguments);
+
 // --statistics --window: the statistics window alone, needing a display.
 bool StatisticsWindowAsked(const QStringList &arguments);
 // Shows it until it is closed; the exit code.

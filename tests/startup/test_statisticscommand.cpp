@@ -86,6 +86,8 @@ private slots:
     void badSwitches_data();
     void badSwitches();
     void helpListsTheSwitches();
+    void theProgramsOwnSwitchesWithoutADisplay_data();
+    void theProgramsOwnSwitchesWithoutADisplay();
 
 private:
     struct Run
@@ -326,9 +328,45 @@ void TestStatisticsCommand::helpListsTheSwitches()
 {
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
-    for (const char *sw :
-         {"-STARTUP", "-QWM", "--statistics", "--days N", "--csv", "--records", "--window", "--help"})
+    for (const char *sw : {"-STARTUP", "-QWM", "--statistics", "--days N", "--csv", "--records", "--window",
+                           "--version", "--help"})
         QVERIFY2(r.out.contains(QByteArray("  ") + sw + ' '), sw);
+}
+
+// Checked before any display is opened: no abort in Qt, a line that says what is wrong.
+void TestStatisticsCommand::theProgramsOwnSwitchesWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("err");
+    const QString noDisplay = QStringLiteral("kinetra: there is no display to open (DISPLAY is not set); "
+                                             "kinetra --help lists what works without one\n");
+    QTest::newRow("--version prints the version")
+        << QStringList{"--version"} << 0 << QByteArray("kinetra " KINETRA_VERSION "\n") << QString();
+    QTest::newRow("an unknown switch names --help")
+        << QStringList{"--verbose"} << 2 << QByteArray()
+        << "kinetra: unknown switch --verbose; kinetra --help lists the switches\n";
+    QTest::newRow("an unknown switch beside -STARTUP")
+        << QStringList{"-STARTUP", "--tray"} << 2 << QByteArray()
+        << "kinetra: unknown switch --tray; kinetra --help lists the switches\n";
+    QTest::newRow("the program without a display") << QStringList{} << 1 << QByteArray() << noDisplay;
+    QTest::newRow("-STARTUP -QWM without a display")
+        << QStringList{"-STARTUP", "-QWM"} << 1 << QByteArray() << noDisplay;
+    QTest::newRow("the statistics window without a display")
+        << QStringList{"--statistics", "--window", "--csv"} << 1 << QByteArray() << noDisplay;
+}
+
+void TestStatisticsCommand::theProgramsOwnSwitchesWithoutADisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, err);
+    const Run r = run(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, out);
+    QCOMPARE(QString::fromUtf8(r.err), err);
 }
 
 QTEST_GUILESS_MAIN(TestStatisticsCommand)

@@ -382,10 +382,14 @@ e2e_log_codes() {
   done
 }
 
+# e2e_expect_log CODES: the log holds exactly these answer codes (comma-separated). The answer
+# is written just after the prompt's window goes, so a moment is allowed for it to arrive.
 e2e_expect_log() {
-  local size want=$1 got
+  local size want=$1 got end=$((SECONDS + 5))
+  while got=$(e2e_log_codes | paste -sd, -) && [ "$got" != "$want" ] && [ "$SECONDS" -lt "$end" ]; do
+    sleep 0.1
+  done
   size=$(stat -c %s "$E2E_LOG" 2>/dev/null || echo 0)
-  got=$(e2e_log_codes | paste -sd, -)
   [ $((size % 8)) -eq 0 ] || e2e_fail "expected the answer log to hold whole 8-byte records, it has $size bytes"
   [ "$got" = "$want" ] || e2e_fail "expected the answer codes [$want] in $E2E_LOG, found [$got] ($size bytes)"
 }

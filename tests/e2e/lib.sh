@@ -276,11 +276,14 @@ e2e_find_main_window() {
   return 1
 }
 
-# e2e_expect_title ID PATTERN WHAT: the window's title matches the extended regular expression.
+# e2e_expect_title ID PATTERN WHAT: the window's title matches the extended regular expression
+# within 5 s (the program sets it once it has taken the window's new state).
 e2e_expect_title() {
-  local title
-  title=$(xdotool getwindowname "$1" 2>/dev/null)
-  [[ $title =~ $2 ]] || e2e_fail "expected $3, a title matching '$2'; it is '$title'"
+  local title end=$((SECONDS + 5))
+  until title=$(xdotool getwindowname "$1" 2>/dev/null) && [[ $title =~ $2 ]]; do
+    [ "$SECONDS" -lt "$end" ] || e2e_fail "expected $3, a title matching '$2'; it is '$title'"
+    sleep 0.1
+  done
 }
 
 e2e_wait_main_window() {

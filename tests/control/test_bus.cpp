@@ -166,15 +166,8 @@ private slots:
 
     void init()
     {
-        UseFreshProgramDir(m_program.path());
+        LoadQuietBreaks(m_program.path());
         QLocale::setDefault(QLocale::c());
-        gSettings.Interval = 30;
-        gSettings.Warning = FlagFalse;
-        gSettings.WarningSound = FlagFalse;
-        gSettings.Sound = FlagFalse;
-        for (int i = 1; i <= 3; ++i)
-            QVERIFY(!WriteExercise(m_program.path(), i, 100, 20.0f).isEmpty());
-        QCOMPARE(LoadStretchList(), 3);
         m_clock = FakeClock(Start);
         m_messages = FakeMessages();
         m_window = new FakeWindow;

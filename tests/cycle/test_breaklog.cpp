@@ -78,17 +78,10 @@ private slots:
     void init()
     {
         QVERIFY(m_program.isValid());
-        UseFreshProgramDir(m_program.path());
-        gSettings.Interval = 30;
-        gSettings.Warning = FlagFalse;
-        gSettings.WarningSound = FlagFalse;
-        gSettings.Sound = FlagFalse;
+        LoadQuietBreaks(m_program.path());
         gDesktop.NaturalBreaks = true;
         gDesktop.NaturalBreakMinutes = 5;
         gDesktop.NoPromptAtWake = true;
-        for (int i = 1; i <= 3; ++i)
-            QVERIFY(!WriteExercise(m_program.path(), i, 100, 20.0f).isEmpty());
-        QCOMPARE(LoadStretchList(), 3);
         m_clock = FakeClock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
         m_messages = FakeMessages();
         // Present: the last key 3 s before each look.

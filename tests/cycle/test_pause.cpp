@@ -45,14 +45,7 @@ private slots:
     void init()
     {
         QVERIFY(m_program.isValid());
-        UseFreshProgramDir(m_program.path());
-        gSettings.Interval = 30;
-        gSettings.Warning = FlagFalse;
-        gSettings.WarningSound = FlagFalse;
-        gSettings.Sound = FlagFalse;
-        for (int i = 1; i <= 3; ++i)
-            QVERIFY(!WriteExercise(m_program.path(), i, 100, 20.0f).isEmpty());
-        QCOMPARE(LoadStretchList(), 3);
+        LoadQuietBreaks(m_program.path());
         m_minimised = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0), Berlin);
         m_clock = FakeClock(m_minimised);
         m_window = new FakeWindow;

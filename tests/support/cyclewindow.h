@@ -4,6 +4,7 @@
 
 #include "content/animation.h"
 #include "cycle/breakcycle.h"
+#include "exercisefixture.h"
 #include "shell/globals.h"
 
 #include <QDateTime>
@@ -112,3 +113,17 @@ public:
     void showHelp() override { ++helps; }
     void closeWindow() override { ++closes; }
 };
+
+// The quiet start of a cycle test: three exercises of 20 s in a fresh programDir, no
+// sounds and an interval of 30 minutes. Call from init().
+inline void LoadQuietBreaks(const QString &programDir)
+{
+    UseFreshProgramDir(programDir);
+    gSettings.Interval = 30;
+    gSettings.Warning = FlagFalse;
+    gSettings.WarningSound = FlagFalse;
+    gSettings.Sound = FlagFalse;
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(!WriteExercise(programDir, i, 100, 20.0f).isEmpty());
+    QCOMPARE(LoadStretchList(), 3);
+}

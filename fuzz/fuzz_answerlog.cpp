@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             inRange += r.day >= s.firstDay ? 1 : 0;
         }
     }
-    FUZZ_CHECK(s.prompts() == inRange);
+    // Every record in range is counted once, whether a prompt's answer or another break.
+    FUZZ_CHECK(s.totals.total() == inRange && s.prompts() <= inRange);
     FUZZ_CHECK(s.leftOut + inRange <= log.recordCount());
     qint64 byHour = 0;
     for (qint64 h : s.begunByHour)

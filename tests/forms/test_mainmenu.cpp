@@ -447,10 +447,12 @@ private slots:
         const ModalAnswer prompt = answerModal("frmControl", [&](QWidget *m) {
             const qsizetype activations = m_desktop.activated.size();
             w->SecondCopyStarted();
+            // Read at once: the activation events the platform sends later may activate the
+            // prompt once more on their own.
+            const bool activatedOnce = m_desktop.activated.size() == activations + 1 &&
+                                       m_desktop.activated.last() == WindowHandle(m->winId());
             QCoreApplication::processEvents();
-            promptInFront = w->WindowStateCode() == 1 && LoadedStretch == 0 &&
-                            m_desktop.activated.size() == activations + 1 &&
-                            m_desktop.activated.last() == WindowHandle(m->winId());
+            promptInFront = w->WindowStateCode() == 1 && LoadedStretch == 0 && activatedOnce;
             m->findChild<QPushButton *>(QStringLiteral("cmdDelay_4"))->click();
         });
         w->schedule->Tick();

@@ -247,9 +247,13 @@ void SourceReader::readExerciseKey(const QString &key, const QString &value)
             m_parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
         m_source.playback = int(p);
     } else if (key == QLatin1String("view")) {
-        m_source.scene.view = namedValue<View>(
-            m_parser, value, {{"front", View::Front}, {"side", View::Side}, {"hands", View::Hands}},
-            QStringLiteral("view is front, side or hands"));
+        m_source.scene.view = namedValue<View>(m_parser, value,
+                                               {{"front", View::Front},
+                                                {"side", View::Side},
+                                                {"hands", View::Hands},
+                                                {"back", View::Back},
+                                                {"face", View::Face}},
+                                               QStringLiteral("view is front, back, side, hands or face"));
     } else if (key == QLatin1String("posture")) {
         m_source.scene.posture = namedValue<Posture>(
             m_parser, value, {{"seated", Posture::Seated}, {"standing", Posture::Standing}},
@@ -291,7 +295,7 @@ void SourceReader::readPoseKey(const QString &key, const QString &value)
 // The view may be named after the poses: their joints are checked once it is known.
 void SourceReader::checkJointsInView()
 {
-    static const char *const viewNames[] = {"front", "side", "hands"};
+    static const char *const viewNames[] = {"front", "side", "hands", "back", "face"};
     const View view = m_source.scene.view;
     for (const QString &pose : std::as_const(m_poseOrder))
         for (const Setting &s : m_settings.value(pose))
@@ -355,6 +359,14 @@ ExerciseSource SourceReader::finish()
         throw KinetraError(QStringLiteral("%1: the sequence needs at least two poses").arg(fileName));
     if (m_source.loopSeconds() < 0.5)
         throw KinetraError(QStringLiteral("%1: the sequence lasts less than half a second").arg(fileName));
+    // One framing for the whole loop, from the poses of its frames: the figure
+    // fills the frame without any pose leaving it, and keeps its size throughout.
+    QList<Pose> poses;
+    for (const Keyframe &k : std::as_const(m_source.keyframes))
+        poses << k.value;
+    for (double t = 0; t < m_source.loopSeconds(); t += 2 * FrameDelayCs / 100.0)
+        poses << m_source.poseAt(t);
+    m_source.scene = frameFigure(m_source.scene, poses);
     return m_source;
 }
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 // Proportions in pixels of a 240-pixel frame.
 constexpr double FloorY = 222;
-constexpr double HeadRadius = 15;
+constexpr double HeadRadius = 17;
 constexpr double NeckLength = 10;
 constexpr double LowerTorso = 30;
 constexpr double UpperTorso = 32;
@@ -19,13 +19,14 @@ constexpr double Thigh = 44;
 constexpr double Shin = 43;
 constexpr double Foot = 17;
 constexpr double SeatY = FloorY - 9 - Shin; // the pelvis when seated
+constexpr double HandScale = 1.25;          // hands a little large, so that they show their direction
 
 const char *const jointNameTable[] = {
     "lean",   "curl",      "neck",     "turn",    "lookx", "looky",     "eyes",    "shrug",
     "breath", "lshoulder", "lelbow",   "lwrist",  "lhand", "rshoulder", "relbow",  "rwrist",
     "rhand",  "lhip",      "lknee",    "lankle",  "rhip",  "rknee",     "rankle",  "hipx",
     "hipy",   "lbehind",   "rbehind",  "lx",      "ly",    "lforearm",  "lspread", "lface",
-    "rx",     "ry",        "rforearm", "rspread", "rface"};
+    "rx",     "ry",        "rforearm", "rspread", "rface", "mirror",    "cover"};
 static_assert(std::size(jointNameTable) == Pose::Count);
 
 constexpr double radians(double degrees)
@@ -113,18 +114,22 @@ public:
             const bool behind[2] = {m_pose[Pose::LBehind] > 0.5, m_pose[Pose::RBehind] > 0.5};
             drawLeg(p, m_legs[0], m_scene.nearColour);
             drawLeg(p, m_legs[1], m_scene.nearColour);
+            // Seen from the front an arm behind the body passes under the trunk and
+            // head; seen from behind, over them, and an arm in front passes under.
             for (int side = 0; side < 2; ++side)
-                if (behind[side])
+                if (behind[side] != back())
                     drawArm(p, m_arms[side], 0, m_scene.nearColour);
             drawTrunk(p);
             for (int side = 0; side < 2; ++side)
-                if (!behind[side])
+                if (behind[side] == back())
                     drawArm(p, m_arms[side], 0, m_scene.nearColour);
         }
     }
 
 private:
-    bool front() const { return m_scene.view == View::Front; }
+    // The front and the back view share their layout.
+    bool front() const { return m_scene.view == View::Front || m_scene.view == View::Back; }
+    bool back() const { return m_scene.view == View::Back; }
     bool seated() const { return m_scene.posture == Posture::Seated; }
     // Sign of outward or forward for the limb on side 0 (left/far) or 1 (right/near).
     double sideSign(int side) const { return front() && side == 0 ? -1.0 : 1.0; }
@@ -216,7 +221,9 @@ private:
         }
         const double x = m_pelvis.x() - m_pose[Pose::HipX];
         if (front()) {
-            p.rect(QRectF(x - 30, SeatY - 64, 60, 62), Colours::Chair, 9);
+            // Seen from behind, the chair's back would hide the figure's: only the seat shows.
+            if (!back())
+                p.rect(QRectF(x - 30, SeatY - 64, 60, 62), Colours::Chair, 9);
             p.rect(QRectF(x - 36, SeatY + 6, 72, 7), Colours::Chair, 3);
             p.capsule({x - 28, SeatY + 12}, {x - 31, FloorY + 2}, 4, Colours::Chair);
             p.capsule({x + 28, SeatY + 12}, {x + 31, FloorY + 2}, 4, Colours::Chair);
@@ -248,33 +255,91 @@ private:
     void drawHead(Painter &p)
     {
         const Pose &q = m_pose;
-        p.disc(m_head, HeadRadius + 1.75, p.background());
-        p.disc(m_head, HeadRadius, m_scene.nearColour);
-        if (!m_scene.face)
-            return;
         // Face axes turn with the head.
         const QPointF up = m_headUp;
         const QPointF right = perpendicular(up);
-        const double look = 1.4;
-        auto eye = [&](QPointF centre) {
-            if (q[Pose::Eyes] < 0.5) {
-                p.raw().setPen(QPen(Colours::Pupil, 1.6, Qt::SolidLine, Qt::RoundCap));
-                p.raw().drawLine(centre - right * 2.8 - up * 0.3, centre + right * 2.8 - up * 0.3);
-                return;
-            }
-            p.disc(centre, 3.4, Colours::Eye);
-            p.disc(centre + right * (q[Pose::LookX] * look) - up * (q[Pose::LookY] * look), 1.9,
-                   Colours::Pupil);
-        };
-        if (front()) {
-            // A turned head shows its face to one side, the eyes closer together.
-            const double shift = q[Pose::Turn] * 8;
-            const double apart = 5.5 * (1 - 0.35 * std::abs(q[Pose::Turn]));
-            eye(m_head + right * (-apart + shift) + up * 1.5);
-            eye(m_head + right * (apart + shift) + up * 1.5);
-        } else {
-            eye(m_head + right * 7 + up * 1.5);
+        const auto at = [&](double x, double y) { return m_head + right * x + up * y; };
+        const double r = HeadRadius;
+        // Seen from the side the nose and the chin stand out of the head's outline
+        // in the direction it faces, so that a nod reads plainly.
+        const bool side = !front();
+        const QPointF nose = at(r - 0.5, -2), chin = at(8, -r + 5.5);
+        p.disc(m_head, r + 1.75, p.background());
+        if (side) {
+            p.disc(nose, 4.2 + 1.75, p.background());
+            p.disc(chin, 5.5 + 1.75, p.background());
         }
+        // From the front the ears stand out at the sides; a turned head carries
+        // one towards the middle and hides the other.
+        const double turn = std::clamp(q[Pose::Turn], -1.0, 1.0) * 80;
+        double earAzimuth[2] = {turn - 90, turn + 90};
+        if (front())
+            for (double a : earAzimuth)
+                if (std::cos(radians(a)) > -0.2)
+                    p.disc(at(r * std::sin(radians(a)), -1), 4.5, m_scene.nearColour);
+        p.disc(m_head, r, m_scene.nearColour);
+        if (side) {
+            p.disc(nose, 4.2, m_scene.nearColour);
+            p.disc(chin, 5.5, m_scene.nearColour);
+        }
+        drawHair(p, up, right);
+        if (!m_scene.face || back())
+            return;
+        if (side) {
+            p.disc(at(-2.5, -1), 3.4, m_scene.farColour); // the ear
+            eye(p, at(7.5, 2));
+            return;
+        }
+        for (double a : earAzimuth)
+            if (std::cos(radians(a)) > 0.35)
+                p.disc(at(r * 0.9 * std::sin(radians(a)), -1), 3.2, m_scene.farColour);
+        // A turned head shows its face to one side, the eyes closer together and
+        // the nose pointing the way it turns, past the outline when turned far.
+        const double t = std::clamp(q[Pose::Turn], -1.0, 1.0);
+        const double shift = t * 9;
+        const double apart = 6 * (1 - 0.35 * std::abs(t));
+        eye(p, at(-apart + shift, 2));
+        eye(p, at(apart + shift, 2));
+        p.capsule(at(shift, -2), at(shift + t * 10, -6), 4.5, m_scene.farColour);
+    }
+
+    // Hair marks the top and back of the head: a cap seen from the front, the
+    // back of the head from the side, nearly all of it from behind.
+    void drawHair(Painter &p, QPointF up, QPointF right)
+    {
+        const double r = HeadRadius;
+        QPointF centre = m_head + up * (r * 0.95);
+        double radius = r * 0.72;
+        if (back()) {
+            centre = m_head + up * (r * 0.3);
+            radius = r * 1.02;
+        } else if (!front()) {
+            centre = m_head - right * (r * 0.45) + up * (r * 0.5);
+            radius = r * 0.85;
+        } else {
+            centre += right * (std::clamp(m_pose[Pose::Turn], -1.0, 1.0) * -3);
+        }
+        QPainterPath head, hair;
+        head.addEllipse(m_head, r, r);
+        hair.addEllipse(centre, radius, radius);
+        p.raw().setPen(Qt::NoPen);
+        p.raw().setBrush(Colours::Pupil);
+        p.raw().drawPath(head.intersected(hair));
+    }
+
+    void eye(Painter &p, QPointF centre)
+    {
+        const Pose &q = m_pose;
+        const QPointF up = m_headUp;
+        const QPointF right = perpendicular(up);
+        const double look = 1.6;
+        if (q[Pose::Eyes] < 0.5) {
+            p.raw().setPen(QPen(Colours::Pupil, 1.8, Qt::SolidLine, Qt::RoundCap));
+            p.raw().drawLine(centre - right * 3 - up * 0.3, centre + right * 3 - up * 0.3);
+            return;
+        }
+        p.disc(centre, 3.6, Colours::Eye);
+        p.disc(centre + right * (q[Pose::LookX] * look) - up * (q[Pose::LookY] * look), 2, Colours::Pupil);
     }
 
     void drawArm(Painter &p, const Arm &arm, double, const QColor &colour)
@@ -290,15 +355,17 @@ private:
     void drawHand(Painter &p, const Arm &arm, const QColor &colour)
     {
         const QPointF d = dir(arm.handAngle);
-        const QPointF palmEnd = arm.wrist + d * (3 + 3 * arm.open);
-        p.limb(arm.wrist, palmEnd, 10, colour);
+        const double k = HandScale;
+        const QPointF palmEnd = arm.wrist + d * ((3 + 3 * arm.open) * k);
+        p.limb(arm.wrist, palmEnd, 10 * k, colour);
         const double spread = 9 + 16 * arm.open;
-        const double length = 2.5 + 6.5 * arm.open;
+        const double length = (2.5 + 6.5 * arm.open) * k;
         for (int f = 0; f < 4; ++f) {
             const double a = arm.handAngle + (f - 1.5) / 1.5 * spread * 0.5;
-            p.capsule(palmEnd + perpendicular(d) * ((f - 1.5) * 2.0), palmEnd + dir(a) * length, 3.4, colour);
+            p.capsule(palmEnd + perpendicular(d) * ((f - 1.5) * 2.0 * k), palmEnd + dir(a) * length, 3.4 * k,
+                      colour);
         }
-        p.capsule(arm.wrist, palmEnd, 10, colour);
+        p.capsule(arm.wrist, palmEnd, 10 * k, colour);
     }
 
     void drawLeg(Painter &p, const Leg &leg, const QColor &colour)
@@ -419,6 +486,94 @@ private:
     const Scene &m_scene;
     const Pose &m_pose;
 };
+
+// The face close-up: the head large enough that the gaze shows from a distance,
+// the shoulders at the bottom edge, and the palms rising from below the frame,
+// elbows low, to cup over the eyes.
+class Face
+{
+public:
+    Face(const Scene &scene, const Pose &pose) : m_scene(scene), m_pose(pose) {}
+
+    void draw(Painter &p)
+    {
+        const Pose &q = m_pose;
+        const QColor &near = m_scene.nearColour;
+        const double t = std::clamp(q[Pose::Turn], -1.0, 1.0);
+        const double shift = t * 30;
+        const double rise = q[Pose::Shrug] * 14;
+        const double chest = q[Pose::Breath] * 8;
+        // Shoulders and neck.
+        p.capsule({-30 - chest, 262 - rise}, {FrameSize + 30 + chest, 262 - rise}, 96, near);
+        p.capsule({120, 150}, {120, 240}, 64, near);
+        // Ears at the sides; a turned head carries one towards the middle.
+        const QPointF head(120, 104);
+        for (double a : {t * 80 - 90, t * 80 + 90})
+            if (std::cos(radians(a)) > -0.2)
+                p.disc(head + QPointF(HeadRadius * std::sin(radians(a)), 8), 15, near);
+        p.disc(head, HeadRadius + 2.5, p.background());
+        p.disc(head, HeadRadius, near);
+        QPainterPath skull, hair;
+        skull.addEllipse(head, HeadRadius, HeadRadius);
+        hair.addEllipse(head + QPointF(-shift * 0.3, -62), 62, 50);
+        p.raw().setPen(Qt::NoPen);
+        p.raw().setBrush(Colours::Pupil);
+        p.raw().drawPath(skull.intersected(hair));
+        // Brows, eyes, nose and mouth.
+        const double apart = 29 * (1 - 0.3 * std::abs(t));
+        for (double side : {-1.0, 1.0}) {
+            const QPointF eye = head + QPointF(side * apart + shift, -2);
+            p.capsule(eye + QPointF(-12, -24 + side * 0), eye + QPointF(12, -26), 5, Colours::Pupil);
+            if (q[Pose::Eyes] < 0.5) {
+                p.raw().setPen(QPen(Colours::Pupil, 4, Qt::SolidLine, Qt::RoundCap));
+                p.raw().drawArc(QRectF(eye.x() - 13, eye.y() - 12, 26, 20), 200 * 16, 140 * 16);
+                continue;
+            }
+            p.disc(eye, 15, Colours::Eye);
+            // The pupil travels most of the way to the edge of the eye.
+            const double look = 7.5;
+            p.disc(eye + QPointF(std::clamp(q[Pose::LookX], -1.0, 1.0) * look,
+                                 std::clamp(q[Pose::LookY], -1.0, 1.0) * look),
+                   7.5, Colours::Pupil);
+        }
+        p.capsule(head + QPointF(shift, 6), head + QPointF(shift + t * 16, 30), 13, m_scene.farColour);
+        p.capsule(head + QPointF(shift - 16, 50), head + QPointF(shift + 16, 50), 6, m_scene.farColour);
+        drawPalms(p);
+    }
+
+private:
+    static constexpr double HeadRadius = 76;
+
+    void drawPalms(Painter &p)
+    {
+        const double cover = std::clamp(m_pose[Pose::Cover], 0.0, 1.0);
+        if (cover <= 0)
+            return;
+        // The hands of the close-up, cupped: the forearms rise from low outside
+        // the frame, the fingers lie along the brows towards the temples.
+        const double drop = (1 - cover) * 260;
+        Pose hands;
+        hands[Pose::Shrug] = m_pose[Pose::Shrug];
+        for (int side = 0; side < 2; ++side) {
+            const double s = side == 0 ? -1 : 1;
+            hands[side == 0 ? Pose::LX : Pose::RX] = 120 + s * 30;
+            hands[side == 0 ? Pose::LY : Pose::RY] = 148 + drop;
+            hands[side == 0 ? Pose::LForearm : Pose::RForearm] = 180 + s * 22;
+            hands[side == 0 ? Pose::LWrist : Pose::RWrist] = s * 12;
+            hands[side == 0 ? Pose::LHand : Pose::RHand] = 0.85;
+            hands[side == 0 ? Pose::LFace : Pose::RFace] = 1;
+        }
+        Hands(m_scene, hands).draw(p);
+    }
+
+    const Scene &m_scene;
+    const Pose &m_pose;
+};
+
+bool bodyView(View view)
+{
+    return view == View::Front || view == View::Side || view == View::Back;
+}
 } // namespace
 
 Pose Pose::neutral(View view, Posture posture)
@@ -426,6 +581,8 @@ Pose Pose::neutral(View view, Posture posture)
     Pose p;
     p[Eyes] = 1;
     p[LHand] = p[RHand] = 0.4;
+    if (view == View::Face)
+        return p;
     if (view == View::Hands) {
         // Both forearms up from below, the hands relaxed and seen flat.
         p[LX] = 70;
@@ -478,18 +635,22 @@ bool Pose::jointInView(int joint, View view)
 {
     if (joint < 0 || joint >= Count)
         return false;
-    switch (joint) {
-    case LWrist:
-    case LHand:
-    case RWrist:
-    case RHand:
-    case Shrug:
-    case LBehind:
-    case RBehind:
-        return true;
-    default:
-        return (joint >= LX) == (view == View::Hands);
+    switch (view) {
+    case View::Hands:
+        return (joint >= LX && joint <= RFace) || joint == LWrist || joint == LHand || joint == RWrist ||
+               joint == RHand || joint == Shrug || joint == LBehind || joint == RBehind;
+    case View::Face:
+        return joint == Turn || joint == LookX || joint == LookY || joint == Eyes || joint == Shrug ||
+               joint == Breath || joint == Cover;
+    case View::Back:
+        // Seen from behind there is no face to turn or look with.
+        return joint < LX && joint != Turn && joint != LookX && joint != LookY && joint != Eyes;
+    case View::Side:
+        return joint < LX || joint == Mirror;
+    case View::Front:
+        break;
     }
+    return joint < LX;
 }
 
 QStringList Pose::jointNames(View view)
@@ -505,20 +666,107 @@ void paintScene(QPainter &painter, const Scene &scene, const Pose &pose)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The figure a little larger than its proportions, standing on the same floor line;
-    // a standing figure keeps its size so that its head stays clear of the top.
-    if (scene.scenery && scene.view != View::Hands) {
-        const double scale = scene.posture == Posture::Seated ? 1.1 : 0.98;
-        painter.translate(FrameSize / 2.0, FloorY);
-        painter.scale(scale, scale);
-        painter.translate(-FrameSize / 2.0, -FloorY);
+    if (scene.scenery && bodyView(scene.view)) {
+        if (scene.framed) {
+            painter.setWorldTransform(scene.framing, true);
+        } else {
+            // Unframed, the figure a little larger than its proportions, standing on
+            // the floor line; a standing figure keeps its size so that its head
+            // stays clear of the top.
+            const double scale = scene.posture == Posture::Seated ? 1.1 : 0.98;
+            painter.translate(FrameSize / 2.0, FloorY);
+            painter.scale(scale, scale);
+            painter.translate(-FrameSize / 2.0, -FloorY);
+        }
+    }
+    if (scene.view == View::Side && pose[Pose::Mirror] > 0.5) {
+        painter.translate(FrameSize, 0);
+        painter.scale(-1, 1);
     }
     Painter p(painter, scene.background);
     if (scene.view == View::Hands)
         Hands(scene, pose).draw(p);
+    else if (scene.view == View::Face)
+        Face(scene, pose).draw(p);
     else
         Figure(scene, pose).draw(p);
     painter.restore();
+}
+
+QRectF figureExtent(const Scene &scene, const Pose &pose)
+{
+    if (!bodyView(scene.view))
+        return {};
+    // The figure alone, at half size, on a canvas that reaches a frame beyond
+    // every edge: the rows and columns it colours, in drawing units.
+    constexpr int Size = FrameSize;
+    constexpr double UnitsPerPixel = 2;
+    constexpr double Offset = FrameSize / 2.0;
+    Scene plain = scene;
+    plain.scenery = false;
+    plain.framed = false;
+    QImage image(Size, Size, QImage::Format_RGB32);
+    image.fill(scene.background);
+    {
+        QPainter painter(&image);
+        painter.scale(1 / UnitsPerPixel, 1 / UnitsPerPixel);
+        painter.translate(Offset, Offset);
+        paintScene(painter, plain, pose);
+    }
+    const QRgb background = scene.background.rgb() | 0xff000000u;
+    int left = Size, right = -1, top = Size, bottom = -1;
+    for (int y = 0; y < Size; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < Size; ++x)
+            if ((line[x] | 0xff000000u) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(QPointF(left * UnitsPerPixel - Offset, top * UnitsPerPixel - Offset),
+                  QPointF((right + 1) * UnitsPerPixel - Offset, (bottom + 1) * UnitsPerPixel - Offset));
+}
+
+Scene frameFigure(Scene scene, const QList<Pose> &poses)
+{
+    if (!bodyView(scene.view) || !scene.scenery)
+        return scene;
+    QRectF all;
+    bool mirrored = false;
+    for (const Pose &pose : poses) {
+        all |= figureExtent(scene, pose);
+        mirrored = mirrored || (scene.view == View::Side && pose[Pose::Mirror] > 0.5);
+    }
+    const QRectF rest = figureExtent(scene, Pose::neutral(scene.view, scene.posture));
+    if (all.isEmpty() || rest.isEmpty())
+        return scene;
+    // The desk's front edge stays in view where it stands for something to reach.
+    if (scene.view == View::Side && scene.desk) {
+        const QRectF edge =
+            scene.posture == Posture::Seated ? QRectF(176, 148, 12, 8) : QRectF(134, 124, 12, 8);
+        all |= edge;
+        if (mirrored)
+            all |= QRectF(FrameSize - edge.right(), edge.top(), edge.width(), edge.height());
+    }
+    // The floor line low in the frame; every pose clear of the edges; the resting
+    // figure, from the top of its head to the floor, about 86 % of the height.
+    constexpr double FloorAt = FrameSize - 13;
+    constexpr double Margin = 5;
+    constexpr double RestShare = 0.86;
+    const double scale =
+        std::min({(FloorAt - Margin) / (FloorY - all.top()), (FrameSize - 2 * Margin) / all.width(),
+                  RestShare * FrameSize / (FloorY - rest.top())});
+    QTransform framing;
+    framing.translate(FrameSize / 2.0, FloorAt);
+    framing.scale(scale, scale);
+    framing.translate(-all.center().x(), -FloorY);
+    scene.framing = framing;
+    scene.framed = true;
+    return scene;
 }
 
 QImage renderFrame(const Scene &scene, const Pose &pose, int size)

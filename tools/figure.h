@@ -1,12 +1,15 @@
 // The pictogram figure: a jointed skeleton posed by angles in degrees and drawn
-// with thick rounded limbs, seen from the front or from the side, or a close-up
-// of the forearms and hands.
+// with thick rounded limbs, seen from the front, the back or the side, or a
+// close-up of the forearms and hands or of the face.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <array>
 
 class QPainter;
@@ -15,7 +18,9 @@ enum class View
 {
     Front,
     Side,
-    Hands
+    Hands,
+    Back, // the front view's joints seen from behind: "l" stays the limb on the left of the picture
+    Face
 };
 enum class Posture
 {
@@ -27,9 +32,13 @@ enum class Posture
 // Angles are measured from straight down (limbs) or straight up (torso, head).
 // In the front view "l" is the limb on the left of the picture and positive
 // angles move a limb outward; in the side view the figure faces right, "l" is
-// the far limb and positive angles move a limb forward. The hands view has its
-// own joints (lx ... rface) and uses of the others only the wrists, the hands,
-// the shrug (both arms rise with it) and the behind flags.
+// the far limb and positive angles move a limb forward. The back view is the
+// front view from behind: "l" is still the limb on the left of the picture, so
+// the person's own left, and an arm behind the body is drawn over the back. The
+// hands view has its own joints (lx ... rface) and uses of the others only the
+// wrists, the hands, the shrug (both arms rise with it) and the behind flags.
+// The face view draws the head large with the eyes, their gaze, the turn, the
+// shoulders' shrug and breath, and the palms cupped over the eyes (cover).
 struct Pose
 {
     enum Joint
@@ -76,6 +85,8 @@ struct Pose
         RForearm,
         RSpread,
         RFace,
+        Mirror, // side view: above 0.5 the whole scene is seen from the other side (facing left)
+        Cover,  // face view: the palms from below the frame (0) to cupped over the eyes (1)
         Count
     };
     std::array<double, Count> v{};
@@ -111,6 +122,10 @@ inline const QColor Pupil(28, 36, 48);
 struct Scene
 {
     View view = View::Front;
+    // The figure's drawing units shown in the frame: set by frameFigure so that a
+    // figure fills its frame; unframed, the body views keep a fixed size.
+    bool framed = false;
+    QTransform framing;
     Posture posture = Posture::Seated;
     bool desk = true;    // the desk edge, side view only
     bool scenery = true; // floor, chair and desk
@@ -119,6 +134,14 @@ struct Scene
     QColor nearColour = Colours::Near;
     QColor farColour = Colours::Far;
 };
+
+// Where the figure (not the scenery) is drawn for the pose, in drawing units
+// before framing; empty for the close-up views, which place themselves.
+QRectF figureExtent(const Scene &scene, const Pose &pose);
+// The scene framed so that every pose fits inside the frame with the feet on
+// the floor and the resting figure is about 85 % of the frame's height. The
+// close-up views are returned as they are.
+Scene frameFigure(Scene scene, const QList<Pose> &poses);
 
 // The scene and the figure in a frame of FrameSize x FrameSize units, into any painter.
 void paintScene(QPainter &painter, const Scene &scene, const Pose &pose);

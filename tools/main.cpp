@@ -49,8 +49,8 @@ Commands:
       Show this text.
 
 An exercise source is a plain text file (see data/exercises/ for examples):
-  [exercise]      title, seconds, playback, view (front/side/hands), posture
-                  (seated/standing), desk (yes/no)
+  [exercise]      title, seconds, playback, view (front/back/side/hands/face),
+                  posture (seated/standing), desk (yes/no)
   [instructions]  the text; lines are joined
   [routine]       what the text asks for, optional: "position = SECONDS", then
                   lines of "hold SECONDS xCOUNT [sides=N] [move=SECONDS]" or
@@ -64,7 +64,13 @@ An exercise source is a plain text file (see data/exercises/ for examples):
 Joints: lean curl neck turn lookx looky eyes shrug breath lshoulder lelbow
   lwrist lhand rshoulder relbow rwrist rhand lhip lknee lankle rhip rknee
   rankle hipx hipy lbehind rbehind. Limb angles count from hanging down;
-  positive is outward (front view) or forward (side view, facing right).
+  positive is outward (front and back views) or forward (side view, facing
+  right). In the front and back views "l" is the limb on the left of the
+  picture: the text's right is the figure's limb on the viewer's right, as a
+  person copies a screen. The back view has no face (no turn, lookx, looky or
+  eyes) and draws an arm with lbehind or rbehind over the back and head. The
+  side view also takes mirror (above 0.5: the scene seen from the other side,
+  facing left, so that the other leg is the near one).
 The hands view is a close-up of the forearms and hands; its joints are, for
   each hand, lx ly (the wrist, in pixels), lforearm (the direction the forearm
   points, from straight down: 90 right, 180 up), lwrist (the hand bent from the
@@ -72,6 +78,10 @@ The hands view is a close-up of the forearms and hands; its joints are, for
   lspread (0 together ... 1 wide), lface (0 edge-on ... 1 seen flat) and
   lbehind (above 0.5: behind the other hand, in the lighter colour), the same
   with r, and shrug (both arms rise).
+The face view is a close-up of the head and shoulders; its joints are turn,
+  lookx, looky (the gaze: -1 ... 1), eyes, shrug, breath and cover (the palms
+  from below the frame, 0, to cupped over the eyes with the elbows low, 1).
+A joint the view does not draw is refused.
 
 Outputs are written completely or not at all.
 )";

@@ -221,8 +221,9 @@ void TestExercises::jointRefusedInView_data()
     QTest::newRow("a hand joint is refused in the side view")
         << QByteArray("side") << QByteArray("neck = 10\nry = 100\n")
         << QStringLiteral("nod.txt:9: the side view has no joint \"ry\"");
-    QTest::newRow("an unknown view is refused") << QByteArray("top") << QByteArray("neck = 10\n")
-                                                << QStringLiteral("nod.txt:4: view is front, side or hands");
+    QTest::newRow("an unknown view is refused")
+        << QByteArray("top") << QByteArray("neck = 10\n")
+        << QStringLiteral("nod.txt:4: view is front, back, side, hands or face");
 }
 
 void TestExercises::jointRefusedInView()

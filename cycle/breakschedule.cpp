@@ -159,6 +159,67 @@ bool BreakSchedule::PresentByBusySource(qint64 wallMs)
     return !m_presentReason.isEmpty();
 }
 
+void BreakSchedule::PrepareBusy()
+{
+    if (!gDesktop.DoNotDisturb || !m_services.busy || !tmrPop->isEnabled() || m_promptOpen || m_paused ||
+        m_away || !BaseTaken || MinutesToBreak <= 0)
+        return;
+    const qint64 t = m_services.clock->now().toMSecsSinceEpoch();
+    // Half a tick to spare for a timer that comes early or late.
+    const qint64 interval = qMax(1, tmrPop->interval());
+    const qint64 horizon = t + interval + interval / 2;
+    const qint64 askAt = NextBusyQuestion(t, horizon);
+    if (askAt < 0 || askAt > horizon)
+        return;
+    // Once for the ticks that can see the same question coming, but at every tick in
+    // diagnostic mode, which asks at every tick.
+    if (!DebugMode && m_busyPreparedAt >= 0 && t >= m_busyPreparedAt && t - m_busyPreparedAt < horizon - t)
+        return;
+    m_busyPreparedAt = t;
+    m_services.busy->prepare();
+}
+
+qint64 BreakSchedule::NextBusyQuestion(qint64 wallMs, qint64 horizonMs)
+{
+    const qint64 nextTick = wallMs + qMax(1, tmrPop->interval());
+    // The held prompt: asked at the first due tick, then once a minute (at every tick in
+    // diagnostic mode) while within the cap.
+    const qint64 capMs = qint64(gDesktop.DoNotDisturbMaxMinutes) * 60000;
+    qint64 askAt = -1;
+    if (!m_holding) {
+        if (capMs > 0)
+            askAt = DebugMode ? nextTick : (BaseTime + qint64(MinutesToBreak) * 60 + 1) * 1000;
+    } else if (DebugMode) {
+        if (nextTick - m_dueSince < capMs)
+            askAt = nextTick;
+    } else if (m_nextBusyCheck - m_dueSince < capMs) {
+        askAt = m_nextBusyCheck;
+    }
+    // Time without input that reaches the natural-break length: whether the user is here
+    // is asked then, and once a minute after that while a source says so.
+    if (gDesktop.NaturalBreaks && m_services.idle) {
+        const qint64 breakMs = qint64(gDesktop.NaturalBreakMinutes) * 60000;
+        // The idle time last told reaches the length by the horizon unless there was input
+        // since: it is looked at now, one tick before the tick that would look at it.
+        const qint64 interval = nextTick - wallMs;
+        const bool told =
+            m_idleAskedAt >= 0 && wallMs >= m_idleAskedAt && wallMs - m_idleAskedAt < interval / 2;
+        if (m_idleAskedAt >= 0 && !told && m_idleAskedAt + breakMs - m_idleAnswer <= horizonMs) {
+            m_idleAnswer = m_services.idle->idleMilliseconds();
+            m_idleAskedAt = m_idleAnswer < 0 ? -1 : wallMs;
+        }
+        if (m_idleAskedAt >= 0) {
+            qint64 presentAt = m_idleAskedAt + breakMs - m_idleAnswer;
+            if (DebugMode)
+                presentAt = qMax(presentAt, nextTick);
+            else if (m_presentAskedAt >= 0 && wallMs >= m_presentAskedAt)
+                presentAt = qMax(presentAt, m_presentAskedAt + BusyRecheckMs);
+            askAt = askAt < 0 ? presentAt : qMin(askAt, presentAt);
+        }
+    }
+    return askAt;
+}
+
 void BreakSchedule::Resize(int windowState)
 {
     Trace(QStringLiteral("form_resize"));
@@ -214,6 +275,7 @@ void BreakSchedule::Tick()
 {
     m_tickPhaseMs = m_services.clock->now().toMSecsSinceEpoch();
     TickOnce();
+    PrepareBusy();
     emit ticked();
 }
 
@@ -527,9 +589,12 @@ void BreakSchedule::RunPop()
 {
     const bool run = m_holds == 0 && !m_stopped;
     // A timer that starts counts its ticks from now.
-    if (run && !tmrPop->isEnabled())
+    const bool starts = run && !tmrPop->isEnabled();
+    if (starts)
         m_tickPhaseMs = m_services.clock->now().toMSecsSinceEpoch();
     tmrPop->setEnabled(run);
+    if (starts)
+        PrepareBusy();
 }
 
 void BreakSchedule::Stop()

@@ -171,6 +171,13 @@ private:
     bool NaturalBreakOrWake(const QDateTime &now);
     // A busy source tells that the user is here though there is no input.
     bool PresentByBusySource(qint64 wallMs);
+    // The busy sources may answer in the background: a question that may come at the next
+    // tick is begun now (at the end of a tick, or as tmrPop starts), so that its answer
+    // is there when that tick asks.
+    void PrepareBusy();
+    // The earliest moment a busy question may come (ms since the epoch), -1 none. Reads
+    // the idle time when it may reach the natural-break length by the horizon.
+    qint64 NextBusyQuestion(qint64 wallMs, qint64 horizonMs);
     void setCountedAway(bool counted);
 
     // A one-off tick at the end of the expected typing pause, so that the prompt need
@@ -212,5 +219,6 @@ private:
     qint64 m_lastMonotonicMs = 0;
     QDateTime m_sleepSeen;        // the start of the last suspend already acted on
     qint64 m_presentAskedAt = -1; // ms since the epoch; -1 not asked
+    qint64 m_busyPreparedAt = -1; // ms since the epoch of the last prepare(); -1 none
     QString m_presentReason;
 };

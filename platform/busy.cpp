@@ -13,6 +13,7 @@
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 CameraInUse::CameraInUse(const QString &procRoot, const QString &deviceGlob)
@@ -184,6 +185,12 @@ QString FullscreenWindow::busyReason() const
     return X11ActiveWindowFullscreen() ? QStringLiteral("fullscreen window") : QString();
 }
 
+void AnyBusy::prepare()
+{
+    for (const auto &source : m_sources)
+        source->prepare();
+}
+
 QString AnyBusy::busyReason() const
 {
     for (const auto &source : m_sources) {
@@ -194,12 +201,85 @@ QString AnyBusy::busyReason() const
     return QString();
 }
 
+namespace {
+qint64 BootClockMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+} // namespace
+
+BusyInBackground::BusyInBackground(std::vector<std::unique_ptr<IBusy>> sources,
+                                   std::function<qint64()> monotonicMs)
+    : m_sources(std::move(sources)), m_monotonicMs(monotonicMs ? std::move(monotonicMs) : BootClockMs)
+{
+}
+
+BusyInBackground::~BusyInBackground()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void BusyInBackground::prepare()
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_asked;
+    if (!m_thread.joinable())
+        m_thread = std::thread(&BusyInBackground::run, this);
+    m_wake.notify_one();
+}
+
+QString BusyInBackground::busyReason() const
+{
+    const std::lock_guard lock(m_mutex);
+    const qint64 age = m_monotonicMs() - m_answerAskedAt;
+    return m_answered && age >= 0 && age <= AnswerLifeMs ? m_answer : QString();
+}
+
+void BusyInBackground::run()
+{
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || m_taken != m_asked; });
+            if (m_stop)
+                return;
+            m_taken = m_asked;
+        }
+        const qint64 askedAt = m_monotonicMs();
+        QString reason;
+        for (const auto &source : m_sources) {
+            if (m_stop)
+                return;
+            reason = source->busyReason();
+            if (!reason.isEmpty())
+                break;
+        }
+        const std::lock_guard lock(m_mutex);
+        m_answer = reason;
+        m_answerAskedAt = askedAt;
+        m_answered = true;
+    }
+}
+
 std::unique_ptr<IBusy> CreateDesktopBusy()
 {
+    // The active window's state is a quick question to the X server, through Qt's own
+    // connection: asked on the user-interface thread, when the schedule asks. The others
+    // can take their time-outs, and are asked in the background one tick ahead.
+    std::vector<std::unique_ptr<IBusy>> slow;
+    slow.push_back(std::make_unique<NotificationsInhibited>(QDBusConnection::sessionBus()));
+    slow.push_back(std::make_unique<CameraInUse>());
+    slow.push_back(std::make_unique<MicrophoneInUse>());
     std::vector<std::unique_ptr<IBusy>> sources;
     sources.push_back(std::make_unique<FullscreenWindow>());
-    sources.push_back(std::make_unique<NotificationsInhibited>(QDBusConnection::sessionBus()));
-    sources.push_back(std::make_unique<CameraInUse>());
-    sources.push_back(std::make_unique<MicrophoneInUse>());
+    sources.push_back(std::make_unique<BusyInBackground>(std::move(slow)));
     return std::make_unique<AnyBusy>(std::move(sources));
 }

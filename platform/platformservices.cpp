@@ -44,6 +44,7 @@ private:
 class LaterBusy final : public IBusy
 {
 public:
+    void prepare() override { (*m_source).prepare(); }
     QString busyReason() const override { return (*m_source).busyReason(); }
 
 private:

@@ -75,10 +75,15 @@ public:
 };
 
 class IBusy
-{ // asked only when a prompt is due
+{ // asked only when a prompt is due, or when an absence would count as a natural break
 public:
     virtual ~IBusy() = default;
-    virtual QString busyReason() const = 0; // empty when not busy, else e.g. "camera in use"
+    // A question may come at the next tick: a source whose answer takes time begins to
+    // find it now, in the background, so that busyReason() has it at hand then.
+    virtual void prepare() {}
+    // Empty when not busy, else e.g. "camera in use". Never waits for a slow source: one
+    // whose prepared answer has not come (or has grown old) counts as not busy.
+    virtual QString busyReason() const = 0;
 };
 
 // The computer's suspends, as the system announces them.

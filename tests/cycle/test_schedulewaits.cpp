@@ -16,6 +16,41 @@ namespace {
 const QDateTime Minimised(QDate(2026, 3, 2), QTime(10, 0, 0));
 // 30 minutes are up at the first tick after 10:30:00; the ticks come every 10 s.
 const QDateTime Due = Minimised.addSecs(30 * 60 + 10);
+
+// A source that answers in the background, as the desktop's slow ones do: a question
+// begins at prepare() with the desktop as it is then, and its answer comes delayMs later
+// on the test's clock (never when negative). busyReason() begins no question: it gives
+// the last answer that has come, "not busy" before any.
+class LateBusy final : public IBusy
+{
+public:
+    explicit LateBusy(const FakeClock &clock) : m_clock(&clock) {}
+    std::function<QString()> reason;
+    qint64 delayMs = 0;
+    QVector<QDateTime> prepared;
+    mutable QVector<QDateTime> asked;
+
+    void prepare() override
+    {
+        const QDateTime now = m_clock->peek();
+        prepared << now;
+        if (delayMs >= 0)
+            m_coming.append({now.addMSecs(delayMs), reason ? reason() : QString()});
+    }
+    QString busyReason() const override
+    {
+        const QDateTime now = m_clock->peek();
+        asked << now;
+        while (!m_coming.isEmpty() && m_coming.first().first <= now)
+            m_answer = m_coming.takeFirst().second;
+        return m_answer;
+    }
+
+private:
+    const FakeClock *m_clock;
+    mutable QList<std::pair<QDateTime, QString>> m_coming;
+    mutable QString m_answer;
+};
 } // namespace
 
 class TestScheduleWaits : public QObject, protected FakeServices
@@ -29,10 +64,12 @@ private:
     PromptHost *m_host = nullptr;
     BreakSchedule *m_schedule = nullptr;
 
-    void make(bool withBusy, bool withIdle)
+    LateBusy m_late{m_clock};
+
+    void make(bool withBusy, bool withIdle, IBusy *busy = nullptr)
     {
         Services s = FakeServices::services();
-        s.busy = withBusy ? &m_busy : nullptr;
+        s.busy = withBusy ? (busy ? busy : &m_busy) : nullptr;
         s.idle = withIdle ? &m_idle : nullptr;
         m_host = new PromptHost;
         m_host->clock = &m_clock;
@@ -65,6 +102,7 @@ private slots:
         gSettings.Warning = FlagFalse;
         m_busy = FakeBusy();
         m_idle = FakeIdleTime();
+        m_late = LateBusy(m_clock);
     }
 
     void cleanup()
@@ -135,6 +173,85 @@ private slots:
         tickToPrompt(m_clock.peek().addSecs(2 * 3600));
         QCOMPARE(m_host->promptsAt.size(), 1);
         QCOMPARE(m_busy.asks > 0, doNotDisturb && capMinutes > 0);
+    }
+
+    // The same holds with a source that answers in the background: the question is begun
+    // at the tick before the one that asks, so that the first due tick holds when the
+    // answer has come by then. An answer that has not come counts as "not busy": the
+    // prompt comes, nothing waits for the source. busyFor as above; delay: ms from the
+    // question to its answer (-1 never).
+    void aSlowSourceIsAskedAheadOfTheTick_data()
+    {
+        QTest::addColumn<int>("capMinutes");
+        QTest::addColumn<int>("busyFor");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("promptAfter");
+        QTest::addColumn<int>("asks");
+
+        QTest::newRow("answered in time, free after 90 s: held from the first due tick, as a quick source")
+            << 60 << 90 << 2000 << 120 << 3;
+        QTest::newRow("answered in time, busy past a cap of 5 minutes: held until the cap")
+            << 5 << 100000 << 2000 << 300 << 5;
+        QTest::newRow(
+            "answered at once, free by 50 s, when the check at a minute is begun: it lets it through")
+            << 60 << 50 << 0 << 60 << 2;
+        QTest::newRow("answered at once, free only at 59 s: the answer begun at 50 s holds it to 120 s")
+            << 60 << 59 << 0 << 120 << 3;
+        QTest::newRow("answered a minute late: the due tick does not hold")
+            << 60 << 100000 << 60000 << 0 << 1;
+        QTest::newRow("never answered: the prompt comes when due") << 60 << 100000 << -1 << 0 << 1;
+    }
+
+    void aSlowSourceIsAskedAheadOfTheTick()
+    {
+        QFETCH(int, capMinutes);
+        QFETCH(int, busyFor);
+        QFETCH(int, delay);
+        QFETCH(int, promptAfter);
+        QFETCH(int, asks);
+        gDesktop.DoNotDisturbMaxMinutes = static_cast<int16_t>(capMinutes);
+        const QDateTime freeAt = Due.addSecs(busyFor);
+        m_late.reason = [this, freeAt] {
+            return m_clock.peek() < freeAt ? QStringLiteral("camera in use") : QString();
+        };
+        m_late.delayMs = delay;
+        make(true, false, &m_late);
+
+        const QStringList reasons = tickToPrompt(Due.addSecs(2 * 3600));
+        QCOMPARE(m_host->promptsAt.size(), 1);
+        QCOMPARE(m_host->promptsAt.first(), Due.addSecs(promptAfter));
+        QCOMPARE(reasons, promptAfter > 0 ? QStringList{QStringLiteral("camera in use")} : QStringList());
+        QCOMPARE(m_host->reasonsDuringPrompt, QStringList{QString()});
+        // Asked at the due tick and once a minute after, each question begun at one of the
+        // two ticks before (no more than 25 s ahead), and none begun far from a question.
+        QCOMPARE(m_late.asked.size(), asks);
+        QCOMPARE(m_late.asked.first(), Due);
+        QCOMPARE(m_late.prepared.size(), m_late.asked.size());
+        for (qsizetype i = 0; i < m_late.asked.size(); ++i) {
+            const qint64 ahead = m_late.prepared.at(i).secsTo(m_late.asked.at(i));
+            QVERIFY2(ahead > 0 && ahead <= 25, qPrintable(QString::number(ahead)));
+        }
+        // The answer's new wait begins nothing until near its own due moment.
+        m_clock.advanceSeconds(10);
+        m_schedule->Tick();
+        QCOMPARE(m_late.prepared.size(), m_late.asked.size());
+    }
+
+    // The schedule is no busier in diagnostic mode: a question begun at each tick (and as
+    // tmrPop starts) for the next one, which asks at every tick.
+    void diagnosticModeBeginsAQuestionAtEveryTick()
+    {
+        DebugMode = true;
+        m_late.reason = [this] {
+            return m_clock.peek() < Minimised.addSecs(30) ? QStringLiteral("fullscreen window") : QString();
+        };
+        make(true, false, &m_late);
+        QCOMPARE(m_late.prepared, QVector<QDateTime>{Minimised});
+        const QStringList reasons = tickToPrompt(Minimised.addSecs(600));
+        QCOMPARE(reasons, QStringList{QStringLiteral("fullscreen window")});
+        // Busy as asked at 0, 10 and 20 s; free as asked at 30 s, which the tick at 40 s reads.
+        QCOMPARE(m_host->promptsAt, QVector<QDateTime>{Minimised.addSecs(40)});
+        QCOMPARE(m_late.asked.size(), 4);
     }
 
     void aRestoreEndsTheHoldAndItsReason()
@@ -238,6 +355,56 @@ private slots:
         QVERIFY(!m_schedule->countedAway());
         QCOMPARE(m_host->promptsAt.size(), 1);
         QCOMPARE(m_host->promptsAt.first(), Due.addSecs(promptAfter));
+    }
+
+    // The question whether the user is here, with no input for the natural-break length,
+    // is begun at the tick before too: answered in time, a film is still no time away;
+    // never answered, the time without input counts as away, as when a source times out.
+    void aSlowSourceTellsPresenceAheadOfTheTick_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("away");
+        QTest::newRow("answered in time: present, the prompt held up to its cap") << 1000 << false;
+        QTest::newRow("never answered: away") << -1 << true;
+    }
+    void aSlowSourceTellsPresenceAheadOfTheTick()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, away);
+        gDesktop.NaturalBreaks = true;
+        m_idle.idle = [this] { return Minimised.msecsTo(m_clock.peek()); };
+        m_late.reason = [] { return QStringLiteral("fullscreen window"); };
+        m_late.delayMs = delay;
+        make(true, true, &m_late);
+        tickToPrompt(Due.addSecs(2 * 3600));
+        QCOMPARE(m_schedule->countedAway(), away);
+        if (away) {
+            QVERIFY(m_host->promptsAt.isEmpty());
+            // Asked once, when the time without input reached its length, begun a tick before.
+            QCOMPARE(m_late.asked, QVector<QDateTime>{Minimised.addSecs(gDesktop.NaturalBreakMinutes * 60)});
+            QCOMPARE(m_late.prepared,
+                     QVector<QDateTime>{Minimised.addSecs(gDesktop.NaturalBreakMinutes * 60 - 10)});
+            return;
+        }
+        QCOMPARE(m_host->promptsAt, QVector<QDateTime>{Due.addSecs(3600)});
+        QVERIFY(!m_late.prepared.isEmpty());
+        QVERIFY(m_late.prepared.first() >= Minimised.addSecs(gDesktop.NaturalBreakMinutes * 60 - 25));
+    }
+
+    // A user at work, with input every few seconds, is asked nothing however long: the
+    // idle time is looked at a tick early instead, and tells the question is not coming.
+    void aUserAtWorkIsAskedNothing()
+    {
+        gDesktop.NaturalBreaks = true;
+        gSettings.Interval = 60;
+        m_idle.idle = [this] { return qint64(m_clock.peek().time().second() % 7) * 1000; };
+        m_late.reason = [] { return QStringLiteral("fullscreen window"); };
+        make(true, true, &m_late);
+        tickToPrompt(Minimised.addSecs(50 * 60));
+        QVERIFY(m_host->promptsAt.isEmpty());
+        QVERIFY(!m_schedule->countedAway());
+        QCOMPARE(m_late.prepared, QVector<QDateTime>());
+        QCOMPARE(m_late.asked, QVector<QDateTime>());
     }
 
     // The notice before a break comes once a wait, at its own moment before the due one.

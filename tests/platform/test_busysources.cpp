@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +26,54 @@ class Notifications : public QObject
 public:
     std::atomic<bool> value{false};
     bool inhibited() const { return value; }
+};
+
+// A source that keeps its answer until the test lets it go: `entered` is released as a
+// question reaches it, and it answers once `gate` lets it. What the test reads lives in
+// the test, since the source ends with the object that asks it.
+struct Held
+{
+    QSemaphore entered;
+    QSemaphore gate;
+    std::atomic<int> asks{0};
+    std::mutex mutex;
+    QString reason;
+    void setReason(const QString &r)
+    {
+        const std::lock_guard lock(mutex);
+        reason = r;
+    }
+};
+class HeldSource final : public IBusy
+{
+public:
+    explicit HeldSource(Held &held) : m_held(held) {}
+    QString busyReason() const override
+    {
+        ++m_held.asks;
+        m_held.entered.release();
+        m_held.gate.acquire();
+        const std::lock_guard lock(m_held.mutex);
+        return m_held.reason;
+    }
+
+private:
+    Held &m_held;
+};
+
+// A source with a fixed answer, counting its questions and preparations.
+struct Fixed final : IBusy
+{
+    explicit Fixed(QString reason) : r(std::move(reason)) {}
+    QString r;
+    mutable std::atomic<int> asks{0};
+    int prepared = 0;
+    void prepare() override { ++prepared; }
+    QString busyReason() const override
+    {
+        ++asks;
+        return r;
+    }
 };
 
 // Makes <root>/<pid>/fd/<n> links to the given targets.
@@ -118,6 +169,19 @@ private slots:
             service.value = false;
             QCOMPARE(source.busyReason(), QString());
 
+            // The same question from a thread of its own, as the program asks it.
+            {
+                std::vector<std::unique_ptr<IBusy>> slow;
+                slow.push_back(std::make_unique<NotificationsInhibited>(client));
+                BusyInBackground background(std::move(slow));
+                service.value = true;
+                background.prepare();
+                QTRY_COMPARE(background.busyReason(), QStringLiteral("do not disturb"));
+                service.value = false;
+                background.prepare();
+                QTRY_COMPARE(background.busyReason(), QString());
+            }
+
             serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
             service.value = true;
             QCOMPARE(source.busyReason(), QString());
@@ -144,20 +208,122 @@ private slots:
         QCOMPARE(MicrophoneInUse().busyReason(), QString());
     }
 
+    // In order, the first reason; the sources after it are not asked. A preparation
+    // reaches every source of AnyBusy, and in the background the same order holds.
+    void theFirstReasonOfAnySourceCounts_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("asked at once") << false;
+        QTest::newRow("asked in the background") << true;
+    }
     void theFirstReasonOfAnySourceCounts()
     {
-        struct Fixed final : IBusy
-        {
-            QString r;
-            explicit Fixed(QString reason) : r(std::move(reason)) {}
-            QString busyReason() const override { return r; }
-        };
+        QFETCH(bool, background);
         std::vector<std::unique_ptr<IBusy>> sources;
-        sources.push_back(std::make_unique<Fixed>(QString()));
-        sources.push_back(std::make_unique<Fixed>(QStringLiteral("camera in use")));
-        sources.push_back(std::make_unique<Fixed>(QStringLiteral("microphone in use")));
-        QCOMPARE(AnyBusy(std::move(sources)).busyReason(), QStringLiteral("camera in use"));
+        std::vector<Fixed *> fixed;
+        for (const QString &reason :
+             {QString(), QStringLiteral("camera in use"), QStringLiteral("microphone in use")}) {
+            auto source = std::make_unique<Fixed>(reason);
+            fixed.push_back(source.get());
+            sources.push_back(std::move(source));
+        }
+        // The sources end with the object that owns them: their counts are read before.
+        const auto askedInOrder = [&fixed] {
+            QCOMPARE(fixed.at(0)->asks.load(), 1);
+            QCOMPARE(fixed.at(1)->asks.load(), 1);
+            QCOMPARE(fixed.at(2)->asks.load(), 0);
+        };
+        if (background) {
+            BusyInBackground busy(std::move(sources));
+            QCOMPARE(busy.busyReason(), QString()); // nothing asked yet
+            busy.prepare();
+            QTRY_COMPARE(busy.busyReason(), QStringLiteral("camera in use"));
+            askedInOrder();
+        } else {
+            AnyBusy busy(std::move(sources));
+            QCOMPARE(busy.busyReason(), QStringLiteral("camera in use"));
+            askedInOrder();
+            busy.prepare();
+            for (const Fixed *f : fixed)
+                QCOMPARE(f->prepared, 1);
+        }
         QCOMPARE(AnyBusy({}).busyReason(), QString());
+    }
+
+    // A source that takes its time never holds up the thread that asks: its question runs
+    // on a thread of its own while this one answers "not busy" at once and goes on with
+    // its events. The answer serves while fresh, from the moment its question began.
+    void aSlowSourceNeverHoldsUpTheAsker()
+    {
+        Held source;
+        source.reason = QStringLiteral("microphone in use");
+        std::vector<std::unique_ptr<IBusy>> sources;
+        sources.push_back(std::make_unique<HeldSource>(source));
+        std::atomic<qint64> clockMs{5000};
+        BusyInBackground busy(std::move(sources), [&clockMs] { return clockMs.load(); });
+
+        busy.prepare();
+        source.entered.acquire(); // the question waits inside the source
+        QCOMPARE(busy.busyReason(), QString());
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(ran);
+        source.gate.release();
+        QTRY_COMPARE(busy.busyReason(), QStringLiteral("microphone in use"));
+        clockMs += BusyInBackground::AnswerLifeMs;
+        QCOMPARE(busy.busyReason(), QStringLiteral("microphone in use"));
+        clockMs += 1;
+        QCOMPARE(busy.busyReason(), QString()); // grown old: not busy, as a time-out
+        QCOMPARE(source.asks.load(), 1);
+    }
+
+    // Preparations while a question is under way give one more question after it; the
+    // last answer serves until that one has come.
+    void preparationsDuringAQuestionAskOnceMore()
+    {
+        Held source;
+        source.reason = QStringLiteral("camera in use");
+        std::vector<std::unique_ptr<IBusy>> sources;
+        sources.push_back(std::make_unique<HeldSource>(source));
+        {
+            BusyInBackground busy(std::move(sources));
+            busy.prepare();
+            source.entered.acquire();
+            busy.prepare();
+            busy.prepare();
+            busy.prepare();
+            source.setReason(QStringLiteral("fullscreen window"));
+            source.gate.release();
+            source.entered.acquire(); // the one more question
+            QCOMPARE(busy.busyReason(), QStringLiteral("fullscreen window"));
+            source.setReason(QString());
+            // Room for questions that should not come, so that they would show in the count.
+            source.gate.release(3);
+            QTRY_COMPARE(busy.busyReason(), QString());
+        }
+        QCOMPARE(source.asks.load(), 2);
+    }
+
+    // The program ends while a question waits inside a source: the object's end waits
+    // for the source to return and ends the thread with it (the sanitizer build would
+    // tell a thread that outlived it).
+    void theThreadEndsWithTheObject()
+    {
+        Held source;
+        std::vector<std::unique_ptr<IBusy>> sources;
+        sources.push_back(std::make_unique<HeldSource>(source));
+        auto busy = std::make_unique<BusyInBackground>(std::move(sources));
+        busy->prepare();
+        source.entered.acquire();
+        std::thread ending([&busy] { busy.reset(); });
+        source.gate.release();
+        ending.join();
+        QVERIFY(!busy);
+        QCOMPARE(source.asks.load(), 1);
+        // An object that never asked has no thread to end.
+        std::vector<std::unique_ptr<IBusy>> none;
+        BusyInBackground idle(std::move(none));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float DebugShowSeconds = 5.0f;
@@ -24,6 +25,7 @@ bool BreakSession::StartSession()
 {
     m_saveFailureTold = false;
     m_saveFailure.clear();
+    m_later = {};
     ResetAnimation(m_view);
     const QString file = nextStretch(+1);
     StretchesShown = 0;
@@ -105,11 +107,14 @@ void BreakSession::PacingTick()
     StretchRecord &stretch = Stretches[LoadedStretch];
     if (DebugMode)
         stretch.ShowSeconds = DebugShowSeconds;
+    // A damaged showing time that is not a number is none, as the countdown shows it: the
+    // exercise ends instead of holding the break for good.
+    const double show = std::isnan(stretch.ShowSeconds) ? 0.0 : double(stretch.ShowSeconds);
     const double t = Timer(*m_services.clock);
     if (t - AniStartTime < 0)
-        AniStartTime = t - stretch.ShowSeconds;
+        AniStartTime = t - show;
     updatePace();
-    if (!(t - AniStartTime > stretch.ShowSeconds))
+    if (!(t - AniStartTime > show))
         return;
     Trace(QStringLiteral("tmrNext: done with the current animation"));
     ++StretchesShown;
@@ -217,11 +222,41 @@ void BreakSession::updatePace()
         const double show = DebugMode ? DebugShowSeconds : Stretches[LoadedStretch].ShowSeconds;
         // Not yet timed: the whole showing time is left.
         const double elapsed = AniStartTime == 0 ? 0.0 : Timer(*m_services.clock) - AniStartTime;
-        pace = MakeSessionPace(number, gSettings.NumStretches, elapsed, show);
+        pace = MakeSessionPace(number, gSettings.NumStretches, elapsed, show, laterShowSeconds(number));
     }
-    // Only a change of the shown text is announced: at most one a second.
-    if (pace.text() == m_pace.text())
+    // Only a change of the shown texts is announced: at most one a second.
+    if (pace.text() == m_pace.text() && pace.breakText() == m_pace.breakText())
         return;
     m_pace = pace;
     emit paceChanged();
+}
+
+double BreakSession::laterShowSeconds(int number)
+{
+    const int later = std::max(0, gSettings.NumStretches - number);
+    if (m_later.loaded == LoadedStretch && m_later.current == gSettings.CurrentStretch &&
+        m_later.later == later && m_later.debug == DebugMode)
+        return m_later.seconds;
+    m_later = {LoadedStretch, gSettings.CurrentStretch, later, DebugMode, 0.0};
+    // The walk of NextStretch as the pacing makes it, once the player is emptied: the
+    // next entry that can be shown, round the catalogue and back to the current one.
+    int at = gSettings.CurrentStretch;
+    if (at < 1 || at > MaxStretches)
+        at = MaxStretches;
+    for (int k = 0; k < later; ++k) {
+        int next = 0;
+        for (int step = 1; step <= MaxStretches && next == 0; ++step) {
+            const int i = (at - 1 + step) % MaxStretches + 1;
+            if (StretchAvailable(i))
+                next = i;
+        }
+        if (next == 0)
+            break;
+        at = next;
+        const double show = DebugMode ? DebugShowSeconds : Stretches[size_t(at)].ShowSeconds;
+        // A damaged showing time counts as none, as the exercise's own countdown takes it.
+        if (show > 0)
+            m_later.seconds += show;
+    }
+    return m_later.seconds;
 }

@@ -77,6 +77,8 @@ private:
     // Tells the user once a session that the settings cannot be saved.
     void reportSaveFailure();
     void updatePace();
+    // The showing time of the exercises that follow the one on show in this break.
+    double laterShowSeconds(int number);
 
     ISessionHost &m_host;
     IStretchView &m_view;
@@ -88,4 +90,13 @@ private:
     QString m_saveFailure; // why the settings could not be saved, not yet told
     bool m_saveFailureTold = false;
     SessionPace m_pace;
+    // laterShowSeconds() walks the catalogue's files only when what it depends on changed.
+    struct LaterSeconds
+    {
+        int loaded = -1;
+        int current = -1;
+        int later = -1;
+        bool debug = false;
+        double seconds = 0;
+    } m_later;
 };

@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("20 seconds: still shown at 20 s, over on the tick after") << false << 20.0f << 20000;
         QTest::newRow("7.5 seconds") << false << 7.5f << 7500;
         QTest::newRow("diagnostic mode: 5 seconds, whatever the exercise says") << true << 20.0f << 5000;
+        QTest::newRow("a damaged showing time, not a number: none, over on the tick after the first")
+            << false << float(NAN) << 0;
     }
     void theShowingTimeEndsAnExercise()
     {
@@ -543,6 +545,101 @@ private slots:
         const SessionPace pace = MakeSessionPace(number, 3, elapsed, show);
         QTEST(pace.text(), "text");
         QCOMPARE(pace.fraction, fraction);
+    }
+
+    void theWholeBreakIsThisExerciseAndThoseToCome_data()
+    {
+        // Showing seconds of the catalogue's slots from 1 (0: no file there), the
+        // exercises of a break; the break's seconds left as it begins, 5 s later, and once
+        // the pacing has moved on to its second exercise.
+        QTest::addColumn<QList<float>>("catalogue");
+        QTest::addColumn<int>("perBreak");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<int>("atStart");
+        QTest::addColumn<int>("atSecond");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three of 20 s")
+            << QList<float>{20, 20, 20} << 3 << false << 60 << 40 << u"Whole break · 1:00 left"_qs;
+        QTest::newRow("lengths of their own, in the catalogue's order")
+            << QList<float>{10, 20, 30, 40} << 3 << false << 60 << 50 << u"Whole break · 1:00 left"_qs;
+        QTest::newRow("slots without a file are passed over")
+            << QList<float>{10, 0, 30, 0, 50} << 3 << false << 90 << 80 << u"Whole break · 1:30 left"_qs;
+        QTest::newRow("round the end of the catalogue to its start")
+            << QList<float>{10, 20} << 3 << false << 40 << 30 << u"Whole break · 0:40 left"_qs;
+        QTest::newRow("one exercise for a break of three: shown three times")
+            << QList<float>{25} << 3 << false << 75 << 50 << u"Whole break · 1:15 left"_qs;
+        QTest::newRow("a break of one: this exercise alone")
+            << QList<float>{20, 30} << 1 << false << 20 << 0 << u"Whole break · 0:20 left"_qs;
+        QTest::newRow("minutes of breaks")
+            << QList<float>{90, 90, 90} << 3 << false << 270 << 180 << u"Whole break · 4:30 left"_qs;
+        QTest::newRow("a damaged showing time to come counts as none")
+            << QList<float>{20, float(NAN), 20} << 3 << false << 40 << 20 << u"Whole break · 0:40 left"_qs;
+        QTest::newRow("diagnostic mode: 5 seconds each, whatever the exercises say")
+            << QList<float>{20, 30, 40} << 3 << true << 15 << 10 << u"Whole break · 0:15 left"_qs;
+    }
+    void theWholeBreakIsThisExerciseAndThoseToCome()
+    {
+        QFETCH(QList<float>, catalogue);
+        QFETCH(int, perBreak);
+        QFETCH(bool, debug);
+        QFETCH(int, atStart);
+        QFETCH(int, atSecond);
+        DebugMode = debug;
+        gSettings.NumStretches = int16_t(perBreak);
+        // The walk begins at the catalogue's end, so that the break begins with slot 1.
+        gSettings.CurrentStretch = MaxStretches;
+        int files = 0;
+        for (int i = 0; i < catalogue.size(); ++i) {
+            if (catalogue[i] == 0)
+                continue;
+            QVERIFY(!WriteExercise(m_program.path(), i + 1, 100, catalogue[i]).isEmpty());
+            ++files;
+        }
+        QCOMPARE(LoadStretchList(), files);
+        startSessionByRestore();
+        QCOMPARE(LoadedStretch, 1);
+        QTEST(m_session->pace().breakText(), "text");
+        QCOMPARE(m_session->pace().breakSecondsLeft, atStart);
+        m_clock.advanceSeconds(5);
+        QVERIFY(tick());
+        QCOMPARE(m_session->pace().breakSecondsLeft, atStart - 5);
+        // The exercise's own countdown is untouched by the break's.
+        const int first = debug ? 5 : int(catalogue[0]);
+        QCOMPARE(m_session->pace().secondsLeft, first - 5);
+        if (perBreak < 2)
+            return;
+        // The first ends on the tick after its showing time; the second begins whole.
+        m_clock.advanceMs((first - 5) * 1000 + 250);
+        QVERIFY(tick());
+        QCOMPARE(m_session->pace().number, 2);
+        QCOMPARE(m_session->pace().breakSecondsLeft, atSecond);
+    }
+
+    void theWholeBreakFollowsAStepAndAChangeOfItsLength()
+    {
+        gSettings.NumStretches = 3;
+        gSettings.CurrentStretch = MaxStretches;
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!WriteExercise(m_program.path(), i, 100, float(10 * i)).isEmpty());
+        QCOMPARE(LoadStretchList(), 4);
+        startSessionByRestore();
+        QCOMPARE(m_session->pace().breakSecondsLeft, 10 + 20 + 30);
+        // A step forward shows the second as the break's second: the third to come.
+        m_session->Step(+1);
+        QCOMPARE(m_session->pace().number, 2);
+        QCOMPARE(m_session->pace().breakSecondsLeft, 20 + 30);
+        // A step back shows the first again, as the break's third and last.
+        m_session->Step(-1);
+        QCOMPARE(m_session->pace().number, 3);
+        QCOMPARE(LoadedStretch, 1);
+        QCOMPARE(m_session->pace().breakSecondsLeft, 10);
+        QSignalSpy changes(m_session, &BreakSession::paceChanged);
+        // Options may make the break longer while it runs: the tick after tells it.
+        gSettings.NumStretches = 5;
+        QVERIFY(tick());
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(m_session->pace().breakSecondsLeft, 10 + 20 + 30);
+        QCOMPARE(m_session->pace().breakText(), u"Whole break · 1:00 left"_qs);
     }
 
     void thePaceFollowsTheTicksOnceASecond_data()

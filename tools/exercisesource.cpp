@@ -4,6 +4,7 @@
 #include "tools/gifwriter.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <cmath>
@@ -247,13 +248,14 @@ void SourceReader::readExerciseKey(const QString &key, const QString &value)
             m_parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
         m_source.playback = int(p);
     } else if (key == QLatin1String("view")) {
-        m_source.scene.view = namedValue<View>(m_parser, value,
-                                               {{"front", View::Front},
-                                                {"side", View::Side},
-                                                {"hands", View::Hands},
-                                                {"back", View::Back},
-                                                {"face", View::Face}},
-                                               QStringLiteral("view is front, back, side, hands or face"));
+        m_source.scene.view = namedValue<View>(
+            m_parser, value,
+            {{"front", View::Front},
+             {"side", View::Side},
+             {"hands", View::Hands},
+             {"back", View::Back},
+             {"face", View::Face}},
+            QStringLiteral("view is front, back, side, hands or face"));
     } else if (key == QLatin1String("posture")) {
         m_source.scene.posture = namedValue<Posture>(
             m_parser, value, {{"seated", Posture::Seated}, {"standing", Posture::Standing}},
@@ -386,6 +388,87 @@ double ExerciseSource::routineSeconds() const
     for (const RoutineStep &s : routine)
         total += s.totalSeconds();
     return total;
+}
+
+namespace {
+// Times are given to the hundredth of a second.
+constexpr double Hundredth = 0.005;
+constexpr double WordsPerSecond = 200.0 / 60;
+constexpr double IntoPositionSeconds = 2;
+
+QString secondsText(double s)
+{
+    return QString::number(std::round(s * 100) / 100, 'g', 6);
+}
+} // namespace
+
+double ExerciseSource::readingSeconds() const
+{
+    const qsizetype words = instructions.split(u' ', Qt::SkipEmptyParts).size();
+    return double(words) / WordsPerSecond + IntoPositionSeconds;
+}
+
+QStringList ExerciseSource::routineFaults() const
+{
+    QStringList faults;
+    if (routine.isEmpty())
+        return faults;
+    if (routineSeconds() > seconds + Hundredth)
+        faults << QStringLiteral("the routine takes %1 s; the exercise is shown for %2 s.")
+                      .arg(secondsText(routineSeconds()), secondsText(seconds));
+    if (positionSeconds + Hundredth < readingSeconds())
+        faults << QStringLiteral("the position time of %1 s is too short to read the text and get into "
+                                 "position (about %2 s).")
+                      .arg(secondsText(positionSeconds), secondsText(readingSeconds()));
+    const double loop = loopSeconds();
+    const double ratio = seconds / loop;
+    const int loops = int(std::round(ratio));
+    if (std::abs(ratio - loops) > 0.002 || loops < 1) {
+        faults << QStringLiteral("the loop of %1 s does not divide the showing time of %2 s.")
+                      .arg(secondsText(loop), secondsText(seconds));
+        return faults; // the figure's holds and repetitions are counted over whole loops
+    }
+    QMap<long, int> holdsAsked; // by length in hundredths
+    int repsAsked = 0;
+    double repsSeconds = 0;
+    for (const RoutineStep &step : routine) {
+        if (step.kind == RoutineStep::Hold) {
+            holdsAsked[std::lround(step.seconds * 100)] += step.count * step.sides;
+        } else {
+            repsAsked += step.count * step.sides;
+            repsSeconds += step.count * step.sides * step.seconds;
+        }
+    }
+    // Every hold of the figure as long as the text's and as many times: a figure
+    // that holds once more than the text says shows a person a different exercise.
+    for (auto it = holdsAsked.cbegin(); it != holdsAsked.cend(); ++it) {
+        int held = 0;
+        for (const Keyframe &k : keyframes)
+            held += std::lround(k.holdSeconds * 100) == it.key();
+        held *= loops;
+        if (held != it.value())
+            faults << QStringLiteral("the figure holds %1 s %2 times; the routine asks for %3.")
+                          .arg(secondsText(double(it.key()) / 100))
+                          .arg(held)
+                          .arg(it.value());
+    }
+    // A repetition goes from the first pose to the second and on until it comes
+    // back; the first pose's hold is where the figure waits while the text is read.
+    if (repsAsked > 0) {
+        int shown = 0;
+        for (const Keyframe &k : keyframes)
+            shown += k.value.v == keyframes[1].value.v;
+        shown *= loops;
+        if (shown != repsAsked)
+            faults << QStringLiteral("the figure shows %1 repetitions; the routine asks for %2.")
+                          .arg(shown)
+                          .arg(repsAsked);
+        const double moving = loops * (loop - keyframes.first().holdSeconds);
+        if (holdsAsked.isEmpty() && std::abs(moving - repsSeconds) > Hundredth)
+            faults << QStringLiteral("the figure's repetitions take %1 s; the routine's take %2 s.")
+                          .arg(secondsText(moving), secondsText(repsSeconds));
+    }
+    return faults;
 }
 
 double ExerciseSource::loopSeconds() const

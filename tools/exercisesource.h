@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct Keyframe
 {
@@ -46,6 +47,14 @@ struct ExerciseSource
     QList<RoutineStep> routine;
 
     double routineSeconds() const;
+    // Seconds to read the instructions at about 200 words a minute and get into
+    // position (2 s): what the routine's position time gives before the first step.
+    double readingSeconds() const;
+    // Where the showing time or the figure's [sequence] does not do exactly what
+    // the routine asks (each hold as long and as many times, as many repetitions at
+    // their pace, the loop filling the showing time, time to read), one sentence
+    // each; empty when they agree or the source has no routine.
+    QStringList routineFaults() const;
 
     // Throws KinetraError naming the file and line of the first fault.
     static ExerciseSource parse(const QByteArray &text, const QString &fileName);

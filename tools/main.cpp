@@ -165,15 +165,12 @@ int build(const QStringList &args)
     const ExerciseSource source = ExerciseSource::parse(readFile(args[0], QStringLiteral("source")), args[0]);
     // Check the texts before the slow drawing.
     EncodeStretchHead(source.title, source.instructions, int16_t(source.playback), float(source.seconds));
-    if (!source.routine.isEmpty()) {
+    // Where the figure or the showing time differs from what the text asks for.
+    const QStringList faults = source.routineFaults();
+    if (!faults.isEmpty()) {
         QTextStream err(stderr);
-        if (source.routineSeconds() > source.seconds)
-            err << "Warning: " << args[0] << ": the routine takes " << source.routineSeconds()
-                << " s; the exercise is shown for " << source.seconds << " s.\n";
-        const double loops = source.seconds / source.loopSeconds();
-        if (std::abs(loops - std::round(loops)) > 0.002 || loops < 0.998)
-            err << "Warning: " << args[0] << ": the loop of " << source.loopSeconds()
-                << " s does not divide the showing time of " << source.seconds << " s.\n";
+        for (const QString &fault : faults)
+            err << "Warning: " << args[0] << ": " << fault << "\n";
     }
     const QByteArray gif = RenderAnimation(source);
     WriteFileAtomically(args[1],

@@ -1,6 +1,7 @@
 // The bundled exercise sources: the routine each text asks for fits its showing
-// time, and the figure holds as long and ends with it; the figure's views, its
-// breathing through holds, and the animation as it is decoded.
+// time, after time to read the text, and the figure does exactly that routine on
+// the side the text names; the figure's views, its breathing through holds, and
+// the animation as it is decoded.
 #include "shell/error.h"
 #include "tools/exercisesource.h"
 #include "tools/gifwriter.h"
@@ -31,12 +32,6 @@ QStringList sources()
     return QDir(sourceDir()).entryList({QStringLiteral("[0-9][0-9]-*.txt")}, QDir::Files, QDir::Name);
 }
 
-// How many times a whole number of `part` goes into `whole`; -1 when it does not.
-int wholeTimes(double whole, double part)
-{
-    const double n = whole / part;
-    return std::abs(n - std::round(n)) < 0.002 && std::round(n) >= 1 ? int(std::round(n)) : -1;
-}
 } // namespace
 
 class TestExercises : public QObject
@@ -48,6 +43,10 @@ private slots:
     void routineFits();
     void figureFollowsRoutine_data() { routineFits_data(); }
     void figureFollowsRoutine();
+    void sidesAsSeen_data() { routineFits_data(); }
+    void sidesAsSeen();
+    void routineFaults_data();
+    void routineFaults();
     void defaultSession_data();
     void defaultSession();
     void routineRead_data();
@@ -86,33 +85,130 @@ void TestExercises::figureFollowsRoutine()
 {
     QFETCH(QString, file);
     const ExerciseSource s = load(file);
-    const double loop = s.loopSeconds();
     // The GIF keeps the loop to the hundredth of a second.
-    QCOMPARE(std::lround(loop * 100) / 100.0, loop);
-    const int loops = wholeTimes(s.seconds, loop);
-    QVERIFY2(loops > 0,
-             qPrintable(QStringLiteral("a loop of %1 s does not divide %2 s").arg(loop).arg(s.seconds)));
-    for (const RoutineStep &step : s.routine) {
-        if (step.kind == RoutineStep::Hold) {
-            qsizetype holds = 0;
-            for (const Keyframe &k : s.keyframes)
-                holds += k.holdSeconds >= step.seconds - 1e-9;
-            QVERIFY2(holds > 0,
-                     qPrintable(QStringLiteral("no hold of the figure lasts %1 s").arg(step.seconds)));
-            QVERIFY2(holds * loops >= step.count * step.sides,
-                     qPrintable(QStringLiteral("the figure holds %1 s only %2 times, the text asks for %3")
-                                    .arg(step.seconds)
-                                    .arg(holds * loops)
-                                    .arg(step.count * step.sides)));
-        } else {
-            const int perLoop = wholeTimes(loop, step.seconds);
-            QVERIFY2(
-                perLoop > 0,
-                qPrintable(
-                    QStringLiteral("a loop of %1 s is not at the pace of %2 s").arg(loop).arg(step.seconds)));
-            QVERIFY(perLoop * loops >= step.count * step.sides);
-        }
+    QCOMPARE(std::lround(s.loopSeconds() * 100) / 100.0, s.loopSeconds());
+    // Exactly the holds and repetitions the text asks for, and time to read it first.
+    const QStringList faults = s.routineFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
+    // The figure waits, still, while the text is read.
+    QVERIFY2(s.keyframes.first().holdSeconds >= s.positionSeconds - 0.005,
+             qPrintable(QStringLiteral("the figure moves after %1 s, the text takes %2 s to read")
+                            .arg(s.keyframes.first().holdSeconds)
+                            .arg(s.positionSeconds)));
+}
+
+namespace {
+// Which side a pose works, against the resting pose: the limb moved further (a
+// shoulder, hip, knee or ankle), else where the head goes. 1 the "r" joints (the
+// right of the picture seen from the front or back, the figure's own right in
+// the side view), -1 the "l" joints, 0 neither.
+int sideWorked(const Scene &scene, const Pose &pose)
+{
+    const Pose rest = Pose::neutral(scene.view, scene.posture);
+    auto moved = [&](std::initializer_list<Pose::Joint> joints) {
+        double most = 0;
+        for (Pose::Joint j : joints)
+            most = std::max(most, std::abs(pose[j] - rest[j]));
+        return most;
+    };
+    const double left = moved({Pose::LShoulder, Pose::LHip, Pose::LKnee, Pose::LAnkle});
+    const double right = moved({Pose::RShoulder, Pose::RHip, Pose::RKnee, Pose::RAnkle});
+    if (std::abs(right - left) > 5)
+        return right > left ? 1 : -1;
+    if (scene.view == View::Side || scene.view == View::Hands)
+        return 0;
+    const double head = pose[Pose::Neck] - rest[Pose::Neck] + 30 * (pose[Pose::Turn] - rest[Pose::Turn]) +
+                        30 * (pose[Pose::LookX] - rest[Pose::LookX]);
+    return std::abs(head) < 1 ? 0 : (head > 0 ? 1 : -1);
+}
+} // namespace
+
+void TestExercises::sidesAsSeen()
+{
+    // A person copies the figure as in a mirror: the pose the text calls "right"
+    // works the limb drawn on the viewer's right (in the side view the figure's
+    // own right).
+    QFETCH(QString, file);
+    const ExerciseSource s = load(file);
+    if (s.scene.view == View::Hands)
+        QSKIP("the hands view has its own joints");
+    for (const Keyframe &k : s.keyframes) {
+        const bool right = k.pose.contains(QLatin1String("right"));
+        if (right == k.pose.contains(QLatin1String("left")))
+            continue;
+        const int worked = sideWorked(s.scene, k.value);
+        QVERIFY2(worked == (right ? 1 : -1),
+                 qPrintable(QStringLiteral("the pose \"%1\" works %2")
+                                .arg(k.pose, worked == 0  ? QStringLiteral("no side")
+                                             : worked > 0 ? QStringLiteral("the right of the picture")
+                                                          : QStringLiteral("the left of the picture"))));
     }
+}
+
+void TestExercises::routineFaults_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QByteArray>("routine");
+    QTest::addColumn<QByteArray>("sequence");
+    QTest::addColumn<QStringList>("faults");
+    const QByteArray twoHolds = "position = 3\nhold 5 x2 move=2\n";
+    const QByteArray nod = "rest 1 3\ndown 1 5\n"; // 10 s, one hold of 5 s
+    QTest::newRow("exact") << 20 << twoHolds << nod << QStringList();
+    QTest::newRow("no routine") << 25 << QByteArray() << nod << QStringList();
+    QTest::newRow("a hold more than the text's")
+        << 30 << twoHolds << nod
+        << QStringList{QStringLiteral("the figure holds 5 s 3 times; the routine asks for 2.")};
+    QTest::newRow("a hold fewer") << 20 << twoHolds << QByteArray("rest 1 4\ndown 1 5\nrest 1 3\ndown 1 4\n")
+                                  << QStringList{QStringLiteral(
+                                         "the figure holds 5 s 1 times; the routine asks for 2.")};
+    QTest::newRow("holds longer than the text's")
+        << 22 << twoHolds << QByteArray("rest 1 3\ndown 1 6\n")
+        << QStringList{QStringLiteral("the figure holds 5 s 0 times; the routine asks for 2.")};
+    QTest::newRow("holds of two lengths")
+        << 20 << QByteArray("position = 3\nhold 5 move=1\nhold 2 x2 move=1\n")
+        << QByteArray("rest 1 3\ndown 1 5\nrest 1 1\ndown 1 2\nrest 1 1\ndown 1 2\n") << QStringList();
+    QTest::newRow("the routine longer than the showing time")
+        << 20 << QByteArray("position = 3\nhold 5 x2 move=5\n") << nod
+        << QStringList{QStringLiteral("the routine takes 23 s; the exercise is shown for 20 s.")};
+    QTest::newRow("no time to read") << 20 << QByteArray("position = 2\nhold 5 x2 move=2\n") << nod
+                                     << QStringList{
+                                            QStringLiteral("the position time of 2 s is too short to read "
+                                                           "the text and get into position (about 2.6 s).")};
+    QTest::newRow("the loop cut short")
+        << 25 << twoHolds << nod
+        << QStringList{QStringLiteral("the loop of 10 s does not divide the showing time of 25 s.")};
+    // A wait of 3 s, then two nods of 4 s.
+    const QByteArray twoReps = "position = 3\nreps 2 pace=4\n";
+    QTest::newRow("repetitions") << 11 << twoReps
+                                 << QByteArray("rest 0 3\ndown 2 0\nrest 2 0\ndown 2 0\nrest 2 0\n")
+                                 << QStringList();
+    QTest::newRow("a repetition more, each faster")
+        << 9 << twoReps
+        << QByteArray("rest 0 3\ndown 1 0\nrest 1 0\ndown 1 0\nrest 1 0\ndown 1 0\nrest 1 0\n")
+        << QStringList{QStringLiteral("the routine takes 11 s; the exercise is shown for 9 s."),
+                       QStringLiteral("the figure shows 3 repetitions; the routine asks for 2."),
+                       QStringLiteral("the figure's repetitions take 6 s; the routine's take 8 s.")};
+    QTest::newRow("repetitions faster than their pace")
+        << 12 << twoReps << QByteArray("rest 0 6\ndown 1.5 0\nrest 1.5 0\ndown 1.5 0\nrest 1.5 0\n")
+        << QStringList{QStringLiteral("the figure's repetitions take 6 s; the routine's take 8 s.")};
+    QTest::newRow("repetitions repeated by the loop")
+        << 22 << twoReps << QByteArray("rest 0 3\ndown 2 0\nrest 2 0\ndown 2 0\nrest 2 0\n")
+        << QStringList{QStringLiteral("the figure shows 4 repetitions; the routine asks for 2."),
+                       QStringLiteral("the figure's repetitions take 16 s; the routine's take 8 s.")};
+}
+
+void TestExercises::routineFaults()
+{
+    QFETCH(int, seconds);
+    QFETCH(QByteArray, routine);
+    QFETCH(QByteArray, sequence);
+    QFETCH(QStringList, faults);
+    const ExerciseSource s =
+        ExerciseSource::parse("[exercise]\ntitle = Nod\nseconds = " + QByteArray::number(seconds) +
+                                  "\n[instructions]\nNod slowly.\n[routine]\n" + routine +
+                                  "[pose down]\nneck = 20\n[sequence]\n" + sequence,
+                              QStringLiteral("nod.txt"));
+    QCOMPARE(s.routineFaults(), faults);
 }
 
 void TestExercises::defaultSession_data()

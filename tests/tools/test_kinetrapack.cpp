@@ -140,8 +140,9 @@ void TestKinetraPack::bundledExercise()
     QVERIFY2(r.ShowSeconds >= 20 && r.ShowSeconds <= 60, qPrintable(QString::number(r.ShowSeconds)));
 
     // The animation as the program cuts it out: everything from the end of the head.
+    // It plays the whole routine once, after the wait to read the text.
     const QByteArray animation = readFile(Stripped(r.FileName)).mid(AnimationPosition - 1);
-    QVERIFY(animation.size() <= 200 * 1024);
+    QVERIFY2(animation.size() <= 600 * 1024, qPrintable(QString::number(animation.size())));
     QBuffer buffer;
     buffer.setData(animation);
     QMovie movie(&buffer);
@@ -462,8 +463,14 @@ void TestKinetraPack::buildWarnsAboutTiming_data()
                           << QStringList();
     QTest::newRow("no routine") << QByteArray("seconds = 20\n") << QStringList();
     QTest::newRow("routine too long")
-        << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x4 move=2\n")
-        << QStringList{QStringLiteral("the routine takes 31 s")};
+        << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x3 move=4\n")
+        << QStringList{QStringLiteral("the routine takes 30 s")};
+    QTest::newRow("a hold more than the text's")
+        << QByteArray("seconds = 24\n[routine]\nposition = 3\nhold 5 x2 move=2\n")
+        << QStringList{QStringLiteral("the figure holds 5 s 3 times; the routine asks for 2.")};
+    QTest::newRow("no time to read") << QByteArray(
+                                            "seconds = 24\n[routine]\nposition = 1\nhold 5 x3 move=2\n")
+                                     << QStringList{QStringLiteral("the position time of 1 s is too short")};
     QTest::newRow("loop cut short") << QByteArray("seconds = 20\n[routine]\nposition = 3\nhold 5 x2 move=2\n")
                                     << QStringList{QStringLiteral("the loop of 8 s does not divide")};
 }

@@ -26,6 +26,7 @@ ControlAdaptor::ControlAdaptor(QObject *object, BreakCycle &cycle, const Service
     connect(m_cycle.schedule, &BreakSchedule::waitReasonChanged, this, &ControlAdaptor::announce,
             Qt::QueuedConnection);
     connect(&m_cycle, &BreakCycle::progressed, this, &ControlAdaptor::announce);
+    m_sent = properties();
 }
 
 QString ControlAdaptor::state() const
@@ -127,12 +128,16 @@ void ControlAdaptor::announceOn(const QDBusConnection &bus)
 {
     m_bus = bus;
     m_announcing = true;
-    m_sent = properties();
+}
+
+void ControlAdaptor::setChangeListener(std::function<void(const QVariantMap &)> listener)
+{
+    m_listener = std::move(listener);
 }
 
 void ControlAdaptor::announce()
 {
-    if (!m_announcing)
+    if (!m_announcing && !m_listener)
         return;
     const QVariantMap now = properties();
     QVariantMap changed;
@@ -142,6 +147,10 @@ void ControlAdaptor::announce()
     if (changed.isEmpty())
         return;
     m_sent = now;
+    if (m_listener)
+        m_listener(changed);
+    if (!m_announcing)
+        return;
     QDBusMessage message =
         QDBusMessage::createSignal(ControlBus::Path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
@@ -149,12 +158,46 @@ void ControlAdaptor::announce()
     m_bus.send(message);
 }
 
-void ControlAdaptor::answer(const QDBusMessage &call, const QString &why, const QString &error)
+ControlAnswer ControlAdaptor::call(const QString &method, qlonglong argument)
 {
-    if (why.isEmpty())
+    const auto notNow = [](const QString &why) {
+        return ControlAnswer{why.isEmpty() ? QString() : ControlBus::NotNow, why};
+    };
+    if (method == u"StretchNow") {
+        // The cycle's own reason comes first; while it waits, a modal window of the program
+        // (the statistics, the preferences) keeps a break from beginning behind it, as it
+        // keeps the status icon's Stretch Now.
+        if (m_cycle.waitingMinimised() && !m_cycle.schedule->promptOpen() && !m_cycle.unloaded() &&
+            (windowOpen() || m_opening))
+            return notNow(WindowOpenReason);
+        return notNow(m_cycle.StretchNowChecked());
+    }
+    if (method == u"Pause") {
+        ControlAnswer answer = notNow(m_cycle.PauseFor(argument));
+        if (!answer.error.isEmpty() && argument < 0)
+            answer.error = QDBusError::errorString(QDBusError::InvalidArgs);
+        return answer;
+    }
+    if (method == u"PauseUntilTomorrow")
+        return notNow(m_cycle.PauseUntilTomorrow());
+    if (method == u"Resume")
+        return notNow(m_cycle.ResumeBreaks());
+    if (method == u"SkipNextBreak")
+        return notNow(m_cycle.SkipNextBreak());
+    if (method == u"ShowStatistics")
+        return openLater([this] { ::ShowStatistics(m_services); });
+    if (method == u"ShowOptions")
+        return openLater([this] { OpenOptions(m_cycle, m_services); });
+    return {QDBusError::errorString(QDBusError::UnknownMethod),
+            QStringLiteral("No method %1 in %2").arg(method, ControlBus::Interface)};
+}
+
+void ControlAdaptor::reply(const QDBusMessage &call, const ControlAnswer &answer)
+{
+    if (answer.error.isEmpty())
         return;
     call.setDelayedReply(true);
-    m_bus.send(call.createErrorReply(error, why));
+    m_bus.send(call.createErrorReply(answer.error, answer.message));
 }
 
 bool ControlAdaptor::windowOpen()
@@ -164,62 +207,47 @@ bool ControlAdaptor::windowOpen()
 
 void ControlAdaptor::StretchNow(const QDBusMessage &call)
 {
-    // The cycle's own reason comes first; while it waits, a modal window of the program
-    // (the statistics, the preferences) keeps a break from beginning behind it, as it
-    // keeps the status icon's Stretch Now.
-    if (m_cycle.waitingMinimised() && !m_cycle.schedule->promptOpen() && !m_cycle.unloaded() &&
-        (windowOpen() || m_opening)) {
-        answer(call, WindowOpenReason);
-        return;
-    }
-    answer(call, m_cycle.StretchNowChecked());
+    reply(call, this->call(QStringLiteral("StretchNow")));
 }
 
 void ControlAdaptor::Pause(qlonglong seconds, const QDBusMessage &call)
 {
-    const QString why = m_cycle.PauseFor(seconds);
-    answer(call, why, seconds < 0 ? QDBusError::errorString(QDBusError::InvalidArgs) : ControlBus::NotNow);
+    reply(call, this->call(QStringLiteral("Pause"), seconds));
 }
 
 void ControlAdaptor::PauseUntilTomorrow(const QDBusMessage &call)
 {
-    answer(call, m_cycle.PauseUntilTomorrow());
+    reply(call, this->call(QStringLiteral("PauseUntilTomorrow")));
 }
 
 void ControlAdaptor::Resume(const QDBusMessage &call)
 {
-    answer(call, m_cycle.ResumeBreaks());
+    reply(call, this->call(QStringLiteral("Resume")));
 }
 
 void ControlAdaptor::SkipNextBreak(const QDBusMessage &call)
 {
-    answer(call, m_cycle.SkipNextBreak());
+    reply(call, this->call(QStringLiteral("SkipNextBreak")));
 }
 
 void ControlAdaptor::ShowStatistics(const QDBusMessage &call)
 {
-    openLater(call, [this] { ::ShowStatistics(m_services); });
+    reply(call, this->call(QStringLiteral("ShowStatistics")));
 }
 
 void ControlAdaptor::ShowOptions(const QDBusMessage &call)
 {
-    openLater(call, [this] { OpenOptions(m_cycle, m_services); });
+    reply(call, this->call(QStringLiteral("ShowOptions")));
 }
 
-void ControlAdaptor::openLater(const QDBusMessage &call, const std::function<void()> &window)
+ControlAnswer ControlAdaptor::openLater(const std::function<void()> &window)
 {
-    if (m_cycle.unloaded()) {
-        answer(call, QStringLiteral("Kinetra is ending."));
-        return;
-    }
-    if (m_cycle.schedule->promptOpen()) {
-        answer(call, QStringLiteral("The break prompt is open: answer it first."));
-        return;
-    }
-    if (m_opening || windowOpen()) {
-        answer(call, WindowOpenReason);
-        return;
-    }
+    if (m_cycle.unloaded())
+        return {ControlBus::NotNow, QStringLiteral("Kinetra is ending.")};
+    if (m_cycle.schedule->promptOpen())
+        return {ControlBus::NotNow, QStringLiteral("The break prompt is open: answer it first.")};
+    if (m_opening || windowOpen())
+        return {ControlBus::NotNow, WindowOpenReason};
     // The window is modal and runs until it is closed: the caller must not wait for it.
     m_opening = true;
     QTimer::singleShot(0, this, [this, window] {
@@ -235,6 +263,7 @@ void ControlAdaptor::openLater(const QDBusMessage &call, const std::function<voi
         // The options may have changed the interval.
         announce();
     });
+    return {};
 }
 
 ControlObject::ControlObject(BreakCycle &cycle, const Services &services, QObject *parent)

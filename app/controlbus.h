@@ -17,6 +17,7 @@
 // Resume(), SkipNextBreak(), ShowStatistics(), ShowOptions(). One that cannot act now
 // answers the error org.kinetra.Kinetra1.Error.NotNow with the reason as its message.
 // org.freedesktop.DBus.Properties.PropertiesChanged carries the properties that changed.
+// The single-instance socket (app/controlsocket.h) asks the same adaptor the same methods.
 #pragma once
 
 #include "shell/services.h"
@@ -28,6 +29,14 @@
 #include <functional>
 
 class BreakCycle;
+
+// What a method of the interface answered: an empty error when it acted, else the D-Bus
+// error's name and the reason. Both channels to the running copy carry it as it is.
+struct ControlAnswer
+{
+    QString error;
+    QString message;
+};
 
 namespace ControlBus {
 inline const QString Service = QStringLiteral("org.kinetra.Kinetra");
@@ -65,10 +74,16 @@ public:
     // Every property by its name on the bus.
     QVariantMap properties() const;
 
+    // Calls a method of the interface by its name on the bus; argument: Pause's seconds.
+    ControlAnswer call(const QString &method, qlonglong argument = 0);
+
     // Changes are announced on this connection from now on.
     void announceOn(const QDBusConnection &bus);
-    // Sends what changed since the last announcement, if anything did.
+    // Sends what changed since the last announcement, if anything did, on the bus and to
+    // the listener.
     void announce();
+    // Told each change as the bus is; one listener, null for none.
+    void setChangeListener(std::function<void(const QVariantMap &changed)> listener);
 
     // The call's own message comes last; it is no argument on the bus.
 public slots:
@@ -82,9 +97,9 @@ public slots:
 
 private:
     // An error reply with the reason, when there is one.
-    void answer(const QDBusMessage &call, const QString &why, const QString &error = ControlBus::NotNow);
-    // Replies first and opens the modal window from the event loop afterwards.
-    void openLater(const QDBusMessage &call, const std::function<void()> &window);
+    void reply(const QDBusMessage &call, const ControlAnswer &answer);
+    // Answers first and opens the modal window from the event loop afterwards.
+    ControlAnswer openLater(const std::function<void()> &window);
     static bool windowOpen();
 
     BreakCycle &m_cycle;
@@ -92,6 +107,7 @@ private:
     QDBusConnection m_bus{QString()};
     bool m_announcing = false;
     QVariantMap m_sent;
+    std::function<void(const QVariantMap &)> m_listener;
     bool m_opening = false; // a window asked for is about to open or is open
 };
 

@@ -1,6 +1,8 @@
 #include "app/controlcommand.h"
 
 #include "app/controlbus.h"
+#include "app/controlsocket.h"
+#include "app/singleinstance.h"
 #include "app/statisticscommand.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <poll.h>
 #include <sys/stat.h>
 
@@ -146,73 +149,48 @@ int notRunning(bool json, const QString &why)
     return 3;
 }
 
-const QString NoCopy = QStringLiteral("Kinetra is not running (nothing owns %1 on the session bus)");
+const QString NoCopy = QStringLiteral("nothing owns %1 on the session bus").arg(ControlBus::Service);
+const QString Silent = QStringLiteral("the running Kinetra did not answer");
 
-QDBusMessage callRunning(QDBusConnection &bus, const QString &interface, const QString &method,
-                         const QVariantList &arguments = {})
+// What the running copy said, through either channel.
+struct Reply
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(ControlBus::Service, ControlBus::Path, interface, method);
-    call.setArguments(arguments);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
-    // Qt D-Bus still announces an error reply on its own thread when the call has returned;
-    // ended meanwhile, the program would take the types it uses away under it. One more
-    // round trip, answered after that, lets it finish.
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        bus.call(QDBusMessage::createMethodCall(
-                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                     QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
-                 QDBus::Block, CallTimeoutMs);
-    return reply;
-}
+    enum class Kind
+    {
+        Done,    // it acted, or told its properties
+        Refused, // it cannot act now, or said what is no answer; message says why
+        Silent,  // no answer in time
+        Gone,    // no copy there; message says what was found
+    };
+    Kind kind = Kind::Done;
+    QString message;
+    QVariantMap properties;
+};
 
 // The exit code of a reply; an error is told on standard error.
-int outcome(const QDBusMessage &reply, bool json)
+int outcome(const Reply &reply, bool json)
 {
-    if (reply.type() == QDBusMessage::ReplyMessage)
+    switch (reply.kind) {
+    case Reply::Kind::Done:
         return 0;
-    const QString name = reply.errorName();
-    // It went away between the look-up and the call.
-    if (name == QDBusError::errorString(QDBusError::ServiceUnknown))
-        return notRunning(json, NoCopy.arg(ControlBus::Service));
-    if (name == QDBusError::errorString(QDBusError::NoReply) ||
-        name == QDBusError::errorString(QDBusError::Timeout))
-        printError(QStringLiteral("the running Kinetra did not answer"));
-    else
-        printError(reply.errorMessage());
+    case Reply::Kind::Gone:
+        return notRunning(json, QStringLiteral("Kinetra is not running (%1)").arg(reply.message));
+    case Reply::Kind::Silent:
+        printError(Silent);
+        return 1;
+    case Reply::Kind::Refused:
+        break;
+    }
+    printError(reply.message);
     return 1;
 }
 
-std::optional<QVariantMap> readProperties(QDBusConnection &bus, bool json, int &code)
+// A line now and one at each change, until the running copy goes or no one reads any more.
+class StatusLines : public QObject
 {
-    const QDBusMessage reply =
-        callRunning(bus, Properties, QStringLiteral("GetAll"), {ControlBus::Interface});
-    code = outcome(reply, json);
-    if (code != 0)
-        return std::nullopt;
-    if (reply.arguments().isEmpty()) {
-        printError(QStringLiteral("the running Kinetra answered with nothing"));
-        code = 1;
-        return std::nullopt;
-    }
-    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
-}
-
-// --status --json --follow: a line now and one at each change, until the running copy
-// goes or no one reads any more.
-class Follower : public QObject
-{
-    Q_OBJECT
 public:
-    explicit Follower(QDBusConnection &bus)
+    StatusLines()
     {
-        m_gone.setConnection(bus);
-        m_gone.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-        m_gone.addWatchedService(ControlBus::Service);
-        connect(&m_gone, &QDBusServiceWatcher::serviceUnregistered, this, [] {
-            writeLine(compact(QJsonObject{{QStringLiteral("state"), QStringLiteral("not running")}}));
-            QCoreApplication::exit(0);
-        });
         // A pipe's reader going away shows as an error on its writing end: the follower
         // ends then rather than at the next change, which may be hours away.
         struct stat out = {};
@@ -234,6 +212,96 @@ public:
             m_properties.insert(i.key(), i.value());
         return writeLine(compact(StatusJson(m_properties)));
     }
+    static void ended()
+    {
+        writeLine(compact(QJsonObject{{QStringLiteral("state"), QStringLiteral("not running")}}));
+        QCoreApplication::exit(0);
+    }
+
+private:
+    QVariantMap m_properties;
+    QSocketNotifier *m_readerGone = nullptr;
+};
+
+// The verbs' two ways to the running copy. method: a method of the interface, or GetAll.
+class Channel
+{
+public:
+    virtual ~Channel() = default;
+    virtual Reply call(const QString &method, qlonglong seconds = 0) = 0;
+    // --status --json --follow: its exit code.
+    virtual int follow() = 0;
+};
+
+// The session bus, when the running copy's name is on it.
+class BusChannel final : public Channel
+{
+public:
+    explicit BusChannel(QDBusConnection &bus) : m_bus(bus) {}
+
+    Reply call(const QString &method, qlonglong seconds) override
+    {
+        const bool all = method == u"GetAll";
+        QVariantList arguments;
+        if (all)
+            arguments << ControlBus::Interface;
+        else if (method == u"Pause")
+            arguments << QVariant::fromValue(seconds);
+        const QDBusMessage message = callRunning(all ? Properties : ControlBus::Interface, method, arguments);
+        Reply reply;
+        if (message.type() == QDBusMessage::ReplyMessage) {
+            if (!all)
+                return reply;
+            if (message.arguments().isEmpty())
+                return {
+                    Reply::Kind::Refused, QStringLiteral("the running Kinetra answered with nothing"), {}};
+            reply.properties = qdbus_cast<QVariantMap>(message.arguments().constFirst());
+            return reply;
+        }
+        const QString name = message.errorName();
+        // It went away between the look-up and the call.
+        if (name == QDBusError::errorString(QDBusError::ServiceUnknown))
+            return {Reply::Kind::Gone, NoCopy, {}};
+        if (name == QDBusError::errorString(QDBusError::NoReply) ||
+            name == QDBusError::errorString(QDBusError::Timeout))
+            return {Reply::Kind::Silent, {}, {}};
+        return {Reply::Kind::Refused, message.errorMessage(), {}};
+    }
+
+    int follow() override;
+
+private:
+    QDBusMessage callRunning(const QString &interface, const QString &method, const QVariantList &arguments)
+    {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ControlBus::Service, ControlBus::Path, interface, method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
+        // Qt D-Bus still announces an error reply on its own thread when the call has returned;
+        // ended meanwhile, the program would take the types it uses away under it. One more
+        // round trip, answered after that, lets it finish.
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            m_bus.call(QDBusMessage::createMethodCall(
+                           QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                           QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+                       QDBus::Block, CallTimeoutMs);
+        return reply;
+    }
+
+    QDBusConnection &m_bus;
+};
+
+class BusFollower : public StatusLines
+{
+    Q_OBJECT
+public:
+    explicit BusFollower(QDBusConnection &bus)
+    {
+        m_gone.setConnection(bus);
+        m_gone.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+        m_gone.addWatchedService(ControlBus::Service);
+        connect(&m_gone, &QDBusServiceWatcher::serviceUnregistered, this, &StatusLines::ended);
+    }
 
 public slots:
     void changed(const QString &interface, const QVariantMap &changed, const QStringList &)
@@ -243,48 +311,115 @@ public slots:
     }
 
 private:
-    QVariantMap m_properties;
     QDBusServiceWatcher m_gone;
-    QSocketNotifier *m_readerGone = nullptr;
 };
 
-int follow(QDBusConnection &bus)
+int BusChannel::follow()
 {
-    // A reader that goes away ends the follower: the write fails instead of killing it.
-    std::signal(SIGPIPE, SIG_IGN);
     // Subscribed before the first reading, so that no change falls between the two.
-    Follower follower(bus);
-    if (!bus.connect(ControlBus::Service, ControlBus::Path, Properties, QStringLiteral("PropertiesChanged"),
-                     &follower, SLOT(changed(QString, QVariantMap, QStringList)))) {
-        printError(QStringLiteral("could not listen to the session bus: ") + bus.lastError().message());
+    BusFollower follower(m_bus);
+    if (!m_bus.connect(ControlBus::Service, ControlBus::Path, Properties, QStringLiteral("PropertiesChanged"),
+                       &follower, SLOT(changed(QString, QVariantMap, QStringList)))) {
+        printError(QStringLiteral("could not listen to the session bus: ") + m_bus.lastError().message());
         return 1;
     }
-    int code = 0;
-    const std::optional<QVariantMap> properties = readProperties(bus, true, code);
-    if (!properties)
-        return code;
-    if (!follower.print(*properties))
+    const Reply reply = call(QStringLiteral("GetAll"), 0);
+    if (reply.kind != Reply::Kind::Done)
+        return outcome(reply, true);
+    if (!follower.print(reply.properties))
         return 0;
     return QCoreApplication::exec();
 }
 
-int run(const Command &c, QDBusConnection &bus)
+// The single-instance socket, for a copy not on the bus or a caller without one.
+class SocketChannel final : public Channel
 {
-    if (!bus.isConnected())
-        return notRunning(c.json, QStringLiteral("Kinetra is not running (there is no session bus)"));
-    if (!bus.interface()->isServiceRegistered(ControlBus::Service).value())
-        return notRunning(c.json, NoCopy.arg(ControlBus::Service));
+public:
+    // busWhy: why the bus did not serve, told with what the socket gave when it does not either.
+    SocketChannel(const QString &path, const QString &busWhy) : m_path(path), m_busWhy(busWhy) {}
+
+    Reply call(const QString &method, qlonglong seconds) override
+    {
+        m_client = std::make_unique<ControlSocketClient>(m_path);
+        switch (m_client->request(ControlSocket::Request(method, seconds), CallTimeoutMs)) {
+        case ControlSocketClient::Outcome::NotThere:
+            return {Reply::Kind::Gone, m_busWhy + QStringLiteral(", and ") + m_client->why(), {}};
+        case ControlSocketClient::Outcome::Silent:
+            return {Reply::Kind::Silent, {}, {}};
+        case ControlSocketClient::Outcome::Garbled:
+            return {
+                Reply::Kind::Refused, QStringLiteral("the running Kinetra's answer could not be read"), {}};
+        case ControlSocketClient::Outcome::Answered:
+            break;
+        }
+        return read(m_client->answer());
+    }
+
+    int follow() override
+    {
+        const Reply reply = call(QStringLiteral("Follow"), 0);
+        if (reply.kind != Reply::Kind::Done)
+            return outcome(reply, true);
+        StatusLines lines;
+        if (!lines.print(reply.properties))
+            return 0;
+        QSocketNotifier notifier(m_client->descriptor(), QSocketNotifier::Read);
+        const auto take = [this, &lines, &notifier] {
+            for (;;) {
+                switch (m_client->next()) {
+                case ControlSocketClient::Next::Nothing:
+                    return;
+                case ControlSocketClient::Next::Ended:
+                    notifier.setEnabled(false);
+                    StatusLines::ended();
+                    return;
+                case ControlSocketClient::Next::Line:
+                    break;
+                }
+                const QJsonObject changed = m_client->answer().value(QStringLiteral("changed")).toObject();
+                if (!lines.print(changed.toVariantMap())) {
+                    notifier.setEnabled(false);
+                    QCoreApplication::exit(0);
+                    return;
+                }
+            }
+        };
+        QObject::connect(&notifier, &QSocketNotifier::activated, &lines, take);
+        // Changes may have come with the first line.
+        take();
+        return QCoreApplication::exec();
+    }
+
+private:
+    static Reply read(const QJsonObject &answer)
+    {
+        if (answer.contains(QStringLiteral("error")))
+            return {Reply::Kind::Refused, answer.value(QStringLiteral("message")).toString(), {}};
+        Reply reply;
+        reply.properties = answer.value(QStringLiteral("properties")).toObject().toVariantMap();
+        return reply;
+    }
+
+    QString m_path;
+    QString m_busWhy;
+    std::unique_ptr<ControlSocketClient> m_client;
+};
+
+int run(const Command &c, Channel &channel)
+{
     switch (c.verb) {
     case Verb::Status: {
-        if (c.follow)
-            return follow(bus);
-        int code = 0;
-        const std::optional<QVariantMap> properties = readProperties(bus, c.json, code);
-        if (!properties)
-            return code;
+        if (c.follow) {
+            // A reader that goes away ends the follower: the write fails instead of killing it.
+            std::signal(SIGPIPE, SIG_IGN);
+            return channel.follow();
+        }
+        const Reply reply = channel.call(QStringLiteral("GetAll"));
+        if (reply.kind != Reply::Kind::Done)
+            return outcome(reply, c.json);
         const bool written =
-            c.json ? writeLine(compact(StatusJson(*properties)))
-                   : writeLine(properties->value(QStringLiteral("Status")).toString().toLocal8Bit());
+            c.json ? writeLine(compact(StatusJson(reply.properties)))
+                   : writeLine(reply.properties.value(QStringLiteral("Status")).toString().toLocal8Bit());
         if (!written) {
             printError(QStringLiteral("could not write to standard output"));
             return 1;
@@ -293,17 +428,14 @@ int run(const Command &c, QDBusConnection &bus)
     }
     case Verb::Pause:
         if (c.pause == PauseUntilTomorrow)
-            return outcome(callRunning(bus, ControlBus::Interface, QStringLiteral("PauseUntilTomorrow")),
-                           false);
-        return outcome(callRunning(bus, ControlBus::Interface, QStringLiteral("Pause"),
-                                   {QVariant::fromValue(qlonglong(c.pause))}),
-                       false);
+            return outcome(channel.call(QStringLiteral("PauseUntilTomorrow")), false);
+        return outcome(channel.call(QStringLiteral("Pause"), c.pause), false);
     case Verb::Resume:
-        return outcome(callRunning(bus, ControlBus::Interface, QStringLiteral("Resume")), false);
+        return outcome(channel.call(QStringLiteral("Resume")), false);
     case Verb::Skip:
-        return outcome(callRunning(bus, ControlBus::Interface, QStringLiteral("SkipNextBreak")), false);
+        return outcome(channel.call(QStringLiteral("SkipNextBreak")), false);
     case Verb::StretchNow:
-        return outcome(callRunning(bus, ControlBus::Interface, QStringLiteral("StretchNow")), false);
+        return outcome(channel.call(QStringLiteral("StretchNow")), false);
     case Verb::None:
         break;
     }
@@ -395,7 +527,14 @@ std::optional<int> RunControlCommand(int argc, char *argv[])
     }
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return run(*command, bus);
+    // The bus first: where the running copy is on it, it is found there.
+    if (bus.isConnected() && bus.interface()->isServiceRegistered(ControlBus::Service).value()) {
+        BusChannel channel(bus);
+        return run(*command, channel);
+    }
+    SocketChannel channel(SingleInstance::defaultSocketPath(),
+                          bus.isConnected() ? NoCopy : QStringLiteral("there is no session bus"));
+    return run(*command, channel);
 }
 
 #include "controlcommand.moc"

@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 
+#include "app/controlsocket.h"
 #include "shell/error.h"
 
 #include <QDir>
@@ -45,14 +46,15 @@ bool WaitFor(int fd, short events, int timeoutMs)
     return n > 0;
 }
 
-// One connection from a second copy: its line is read as it comes, then it is hung up.
+// One connection from a second copy or a verb: its line is read as it comes, then it is
+// hung up, or a request is handed on with its connection.
 class Caller final : public QObject
 {
 public:
     Caller(int fd, std::chrono::milliseconds timeout, SingleInstance *instance,
-           std::function<void()> activate)
+           std::function<void()> activate, std::function<void(int, const QByteArray &)> request)
         : QObject(instance), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this),
-          m_activate(std::move(activate))
+          m_activate(std::move(activate)), m_request(std::move(request))
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
         // A caller that keeps silent would hold its descriptor for ever.
@@ -60,7 +62,11 @@ public:
         connect(&m_timeout, &QTimer::timeout, this, &QObject::deleteLater);
         m_timeout.start(timeout);
     }
-    ~Caller() override { close(m_fd); }
+    ~Caller() override
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
 
 private:
     void read()
@@ -72,21 +78,27 @@ private:
         if (n > 0)
             m_line.append(buffer, n);
         const qsizetype end = m_line.indexOf('\n');
-        // A line longer than the signal is not the signal.
-        if (n > 0 && end < 0 && m_line.size() <= ActivationSignal.size())
+        // A line longer than a request is neither the signal nor a request.
+        if (n > 0 && end < 0 && m_line.size() < ControlSocket::MaxRequest)
             return;
         m_notifier.setEnabled(false);
         m_timeout.stop();
-        const bool activation = end >= 0 && m_line.left(end + 1) == ActivationSignal;
+        const QByteArray line = end >= 0 ? m_line.left(end + 1) : QByteArray();
         deleteLater();
-        if (activation)
+        if (line == ActivationSignal) {
             m_activate();
+        } else if (m_request && ControlSocket::IsRequest(line)) {
+            const int fd = m_fd;
+            m_fd = -1;
+            m_request(fd, line);
+        }
     }
 
     int m_fd;
     QSocketNotifier m_notifier;
     QTimer m_timeout;
     std::function<void()> m_activate;
+    std::function<void(int, const QByteArray &)> m_request;
     QByteArray m_line;
 };
 } // namespace
@@ -143,6 +155,20 @@ QString SingleInstance::defaultDirectory()
     }
     close(fd);
     return dir;
+}
+
+QString SingleInstance::defaultSocketPath()
+{
+    // What defaultDirectory() names, without its making and checking: the running copy
+    // has done that, and the caller checks whom it reaches (SO_PEERCRED).
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty()) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        if (cache.isEmpty())
+            return QString();
+        dir = QDir(cache).filePath(QStringLiteral("kinetra"));
+    }
+    return QDir(dir).filePath(QStringLiteral("kinetra.socket"));
 }
 
 bool SingleInstance::signalRunningCopy() const
@@ -224,7 +250,14 @@ void SingleInstance::acceptCopies()
             continue;
         }
         ++m_callers;
-        auto *caller = new Caller(fd, m_callerTimeout, this, [this] { emit activationRequested(); });
+        auto *caller = new Caller(
+            fd, m_callerTimeout, this, [this] { emit activationRequested(); },
+            [this](int connection, const QByteArray &line) {
+                if (m_requests)
+                    m_requests(connection, line);
+                else
+                    close(connection);
+            });
         connect(caller, &QObject::destroyed, this, [this] { --m_callers; });
     }
     // The connections still waiting would wake the listener again at once.

@@ -1,11 +1,14 @@
 // One copy per user: a local socket in the user's runtime directory. A second
-// copy hands the running one an activation signal and ends.
+// copy hands the running one an activation signal and ends. The command line's verbs
+// send their requests on the same socket when the session bus cannot carry them
+// (app/controlsocket.h).
 #pragma once
 
 #include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QSocketNotifier;
 
@@ -33,6 +36,14 @@ public:
     // $XDG_CACHE_HOME (else ~/.cache), the user's own with mode 0700. Throws
     // KinetraError when neither can be had.
     static QString defaultDirectory();
+    // The socket a running copy listens on in the per-user directory, for a caller that
+    // only connects: nothing is made or changed.
+    static QString defaultSocketPath();
+
+    // A caller's request line goes to the handler with the connection, whose descriptor
+    // is the handler's from then on. Without a handler a request is hung up.
+    using RequestHandler = std::function<void(int fd, const QByteArray &line)>;
+    void setRequestHandler(RequestHandler handler) { m_requests = std::move(handler); }
 
 signals:
     // A second copy was started.
@@ -48,4 +59,5 @@ private:
     int m_callers = 0;
     int m_listening = -1; // the listening socket, once claimed
     QSocketNotifier *m_notifier = nullptr;
+    RequestHandler m_requests;
 };

@@ -60,6 +60,7 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         RemoveStaleAnimationFiles(HelperTempDir(), {AniTempFile});
         QObject::connect(instance, &SingleInstance::activationRequested, qApp,
                          [&forms] { forms.activationRequested(); });
+        forms.serveRequests(*instance);
 
         cursor.set();
         ResetProgramState();

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+class SingleInstance;
+
 // What the start-up needs of the forms: loading the main window, the start form,
 // and the two ways of beginning.
 class IStartupForms
@@ -21,6 +23,8 @@ public:
     virtual void waitMinimised() = 0;
     // A second copy of the program was started.
     virtual void activationRequested() = 0;
+    // This copy runs: the command line's requests on its socket are the forms' to answer.
+    virtual void serveRequests(SingleInstance &instance) { (void)instance; }
 };
 
 struct StartupOptions

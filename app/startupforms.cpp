@@ -2,6 +2,7 @@
 
 #include "app/breaknotice.h"
 #include "app/controlbus.h"
+#include "app/controlsocket.h"
 #include "app/trayicon.h"
 #include "forms/frmmainmenu.h"
 #include "forms/frmsplash.h"
@@ -92,6 +93,14 @@ void StartupForms::publishControl()
         return;
     m_control = std::make_unique<ControlObject>(*m_main->cycle, m_services);
     m_control->publish(QDBusConnection::sessionBus());
+    // The same answers on the single-instance socket, with or without a bus.
+    if (m_requests)
+        m_requests->setAdaptor(m_control->adaptor());
+}
+
+void StartupForms::serveRequests(SingleInstance &instance)
+{
+    m_requests = std::make_unique<ControlSocketServer>(instance);
 }
 
 void StartupForms::showTray()

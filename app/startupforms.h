@@ -9,6 +9,7 @@
 
 class BreakNotice;
 class ControlObject;
+class ControlSocketServer;
 class frmMainMenu;
 class frmSplash;
 class TrayIcon;
@@ -25,6 +26,7 @@ public:
     bool beginNow() override;
     void waitMinimised() override;
     void activationRequested() override;
+    void serveRequests(SingleInstance &instance) override;
 
     // Ends the program the way the main window's "Exit Kinetra" does, from wherever
     // it is (a modal form open, the start-up not finished): the main window unloads,
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<TrayHostWatch> m_trayHost;
     // Declared after the window they reach, so they go first.
     std::unique_ptr<ControlObject> m_control;
+    // After the interface whose adaptor it asks, so it goes first.
+    std::unique_ptr<ControlSocketServer> m_requests;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<BreakNotice> m_notice;
 };

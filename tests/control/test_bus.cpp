@@ -2,6 +2,8 @@
 // window and the fake clock behind it, read, called and introspected by a client
 // connection as a panel or a script would, and its PropertiesChanged received.
 #include "app/controlbus.h"
+#include "app/controlsocket.h"
+#include "app/singleinstance.h"
 #include "cyclewindow.h"
 #include "exercisefixture.h"
 #include "fakes.h"
@@ -11,12 +13,15 @@
 #include "privatebus.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
+#include "shortdir.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +29,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QTimeZone Berlin("Europe/Berlin");
@@ -42,6 +50,66 @@ QVariant Seconds(qint64 seconds)
     return QVariant::fromValue(qlonglong(seconds));
 }
 } // namespace
+
+// A connection to the single-instance socket as a verb makes it, read with events running:
+// the server answers in this thread.
+class SocketCaller
+{
+public:
+    explicit SocketCaller(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~SocketCaller() { hangUp(); }
+    SocketCaller(const SocketCaller &) = delete;
+    SocketCaller &operator=(const SocketCaller &) = delete;
+
+    bool send(const QByteArray &line) const
+    {
+        return m_fd >= 0 && ::send(m_fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
+    }
+    // The next line as JSON; {"unparsed": ...} when none comes or it is no object.
+    QJsonObject line()
+    {
+        (void)QTest::qWaitFor([this] { return readSome() || m_buffer.contains('\n'); }, 10000);
+        const qsizetype end = m_buffer.indexOf('\n');
+        if (end < 0)
+            return {{QStringLiteral("unparsed"), QString::fromUtf8(m_buffer)}};
+        const QJsonDocument document = QJsonDocument::fromJson(m_buffer.left(end));
+        m_buffer.remove(0, end + 1);
+        return document.isObject() ? document.object() : QJsonObject{{QStringLiteral("unparsed"), QString()}};
+    }
+    // True once the server has hung up, what it sent before taken in.
+    bool hungUp() { return readSome(); }
+    void hangUp()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    // Takes what has come; true at the end.
+    bool readSome()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+            m_buffer.append(buffer, n);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+    }
+
+    int m_fd = -1;
+    QByteArray m_buffer;
+};
 
 // Receives the object's PropertiesChanged as a signal a QSignalSpy can watch.
 class ChangeReceiver : public QObject
@@ -628,6 +696,161 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_control->adaptor()->state(), QStringLiteral("paused"));
         QVERIFY(!m_client.interface()->isServiceRegistered(ControlBus::Service).value());
+    }
+
+    // The command line's verbs without a bus: the same methods on the single-instance
+    // socket, answered by the same adaptor, each answer one line of JSON; and a request
+    // that is no call of the interface is told what is wrong.
+    void theSocketAnswersAsTheBusDoes_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("error"); // the error's name; empty when it acted
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state"); // afterwards
+        const QString notNow = ControlBus::NotNow;
+        const QString invalid = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+        QTest::newRow("Pause for half an hour") << QStringLiteral("waiting") << QByteArray("Pause 1800")
+                                                << QString() << QString() << QStringLiteral("paused");
+        QTest::newRow("Pause until resumed") << QStringLiteral("waiting") << QByteArray("Pause 0")
+                                             << QString() << QString() << QStringLiteral("paused");
+        QTest::newRow("Pause for less under a longer pause")
+            << QStringLiteral("paused 1h") << QByteArray("Pause 60") << notNow
+            << QStringLiteral("Breaks are already paused for longer, until 2026-03-02T11:00:00+01:00.")
+            << QStringLiteral("paused");
+        QTest::newRow("Pause for a time before now") << QStringLiteral("waiting") << QByteArray("Pause -5")
+                                                     << invalid << QString() << QStringLiteral("waiting");
+        QTest::newRow("Pause without its seconds")
+            << QStringLiteral("waiting") << QByteArray("Pause") << invalid
+            << QStringLiteral("Pause takes a number of seconds") << QStringLiteral("waiting");
+        QTest::newRow("Pause with what is no number")
+            << QStringLiteral("waiting") << QByteArray("Pause soon") << invalid
+            << QStringLiteral("Pause takes a number of seconds") << QStringLiteral("waiting");
+        QTest::newRow("PauseUntilTomorrow") << QStringLiteral("waiting") << QByteArray("PauseUntilTomorrow")
+                                            << QString() << QString() << QStringLiteral("paused");
+        QTest::newRow("Resume a pause") << QStringLiteral("paused") << QByteArray("Resume") << QString()
+                                        << QString() << QStringLiteral("waiting");
+        QTest::newRow("Resume without a pause")
+            << QStringLiteral("waiting") << QByteArray("Resume") << notNow
+            << QStringLiteral("Breaks are not paused.") << QStringLiteral("waiting");
+        QTest::newRow("SkipNextBreak") << QStringLiteral("25 minutes on") << QByteArray("SkipNextBreak")
+                                       << QString() << QString() << QStringLiteral("waiting");
+        QTest::newRow("StretchNow") << QStringLiteral("waiting") << QByteArray("StretchNow") << QString()
+                                    << QString() << QStringLiteral("break");
+        QTest::newRow("StretchNow during a break")
+            << QStringLiteral("break") << QByteArray("StretchNow") << notNow
+            << QStringLiteral("A break is already running.") << QStringLiteral("break");
+        QTest::newRow("a method with an argument it does not take")
+            << QStringLiteral("waiting") << QByteArray("Resume 5") << invalid
+            << QStringLiteral("Resume takes no argument") << QStringLiteral("waiting");
+        QTest::newRow("GetAll with an argument")
+            << QStringLiteral("waiting") << QByteArray("GetAll x") << invalid
+            << QStringLiteral("GetAll takes no argument") << QStringLiteral("waiting");
+        QTest::newRow("a method the interface does not have")
+            << QStringLiteral("waiting") << QByteArray("Quit")
+            << QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")
+            << QStringLiteral("No method Quit in org.kinetra.Kinetra1") << QStringLiteral("waiting");
+        QTest::newRow("no method at all")
+            << QStringLiteral("waiting") << QByteArray() << invalid
+            << QStringLiteral("A request is: org.kinetra.Kinetra1 METHOD [SECONDS]")
+            << QStringLiteral("waiting");
+        QTest::newRow("two spaces between the words")
+            << QStringLiteral("waiting") << QByteArray("Pause  60") << invalid
+            << QStringLiteral("A request is: org.kinetra.Kinetra1 METHOD [SECONDS]")
+            << QStringLiteral("waiting");
+        QTest::newRow("too many words")
+            << QStringLiteral("waiting") << QByteArray("Pause 60 now") << invalid
+            << QStringLiteral("A request is: org.kinetra.Kinetra1 METHOD [SECONDS]")
+            << QStringLiteral("waiting");
+    }
+    void theSocketAnswersAsTheBusDoes()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QByteArray, request);
+        QFETCH(QString, error);
+        QFETCH(QString, message);
+        QFETCH(QString, state);
+        publish();
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        ControlSocketServer server(instance);
+        server.setAdaptor(m_control->adaptor());
+        enter(situation);
+        // What the bus tells is what the socket tells.
+        {
+            SocketCaller caller(instance.socketPath());
+            QVERIFY(caller.send("org.kinetra.Kinetra1 GetAll\n"));
+            QCOMPARE(caller.line(),
+                     QJsonObject({{QStringLiteral("properties"), QJsonObject::fromVariantMap(getAll())}}));
+            QTRY_VERIFY(caller.hungUp());
+        }
+        SocketCaller caller(instance.socketPath());
+        QVERIFY(caller.send("org.kinetra.Kinetra1 " + request + '\n'));
+        const QJsonObject answer = caller.line();
+        QTRY_VERIFY(caller.hungUp());
+        if (error.isEmpty()) {
+            QCOMPARE(answer, QJsonObject());
+        } else {
+            QCOMPARE(answer.value(u"error").toString(), error);
+            if (!message.isEmpty())
+                QCOMPARE(answer.value(u"message").toString(), message);
+            else
+                QVERIFY(!answer.value(u"message").toString().isEmpty());
+        }
+        QCOMPARE(m_control->adaptor()->state(), state);
+    }
+
+    // Before the break cycle has begun there is nothing to answer with; once it has, a
+    // follower hears every change until it hangs up, and followers beyond the limit are told no.
+    void theSocketsFollowersHearEveryChange()
+    {
+        publish();
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        ControlSocketServer server(instance);
+        {
+            SocketCaller early(instance.socketPath());
+            QVERIFY(early.send("org.kinetra.Kinetra1 Follow\n"));
+            QCOMPARE(early.line(),
+                     QJsonObject({{QStringLiteral("error"), ControlBus::NotNow},
+                                  {QStringLiteral("message"),
+                                   QStringLiteral("Kinetra has not begun its break cycle yet.")}}));
+            QTRY_VERIFY(early.hungUp());
+        }
+        server.setAdaptor(m_control->adaptor());
+        std::vector<std::unique_ptr<SocketCaller>> followers;
+        for (int i = 0; i < ControlSocketServer::MaxFollowers; ++i) {
+            followers.push_back(std::make_unique<SocketCaller>(instance.socketPath()));
+            QVERIFY(followers.back()->send("org.kinetra.Kinetra1 Follow\n"));
+            QCOMPARE(followers.back()->line(),
+                     QJsonObject({{QStringLiteral("properties"), QJsonObject::fromVariantMap(getAll())}}));
+        }
+        {
+            SocketCaller oneTooMany(instance.socketPath());
+            QVERIFY(oneTooMany.send("org.kinetra.Kinetra1 Follow\n"));
+            QCOMPARE(oneTooMany.line().value(u"error").toString(), ControlBus::NotNow);
+            QTRY_VERIFY(oneTooMany.hungUp());
+        }
+        QCOMPARE(m_cycle->PauseFor(3600), QString());
+        for (const auto &f : followers) {
+            const QJsonObject changed = f->line().value(u"changed").toObject();
+            QCOMPARE(changed.value(u"State").toString(), QStringLiteral("paused"));
+            QCOMPARE(changed.value(u"PausedUntil").toInteger(), At(3600));
+            QVERIFY(!f->hungUp());
+        }
+        // One that hangs up makes room for another.
+        followers.front()->hangUp();
+        followers.erase(followers.begin());
+        QTRY_VERIFY([&] {
+            SocketCaller another(instance.socketPath());
+            return another.send("org.kinetra.Kinetra1 Follow\n") && another.line().contains(u"properties");
+        }());
+        QCOMPARE(m_cycle->ResumeBreaks(), QString());
+        for (const auto &f : followers)
+            QCOMPARE(f->line().value(u"changed").toObject().value(u"State").toString(),
+                     QStringLiteral("waiting"));
     }
 };
 

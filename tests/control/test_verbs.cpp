@@ -1,7 +1,9 @@
 // The command line's verbs as a user or a panel runs them: the real program waits on
 // a private X display and a private session bus, and kinetra --status, --pause,
-// --resume, --skip and --stretch-now, run without a display, speak to it; and to no
-// copy at all, on a bus without one and without any bus.
+// --resume, --skip and --stretch-now, run without a display, speak to it, through the
+// bus and through the single-instance socket (the verbs without a bus, the copy not on
+// it); and to no copy at all, on a bus without one and without any bus; and to
+// listeners on the socket that are no running copy.
 #include "privatebus.h"
 #include "realprogram.h"
 #include "shortdir.h"
@@ -19,13 +21,50 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 const QString Service = QStringLiteral("org.kinetra.Kinetra");
+
+// How the verbs reach the running copy.
+enum class Way
+{
+    Bus,             // both on the session bus
+    VerbsWithoutBus, // the verbs' bus address leads nowhere: the socket
+    CopyNotOnBus,    // the copy runs without a bus, the verbs look there first: the socket
+};
+
+const char *WayName(Way way)
+{
+    switch (way) {
+    case Way::Bus:
+        return "through the session bus";
+    case Way::VerbsWithoutBus:
+        return "through the socket, the verbs without a bus";
+    case Way::CopyNotOnBus:
+        return "through the socket, the copy not on the bus";
+    }
+    return "";
+}
+const QList<Way> Ways{Way::Bus, Way::VerbsWithoutBus, Way::CopyNotOnBus};
+
+// What listens on a socket where a verb looks for the running copy, and is none.
+enum class Peer
+{
+    Stale,     // a socket left behind, nobody listening
+    Silent,    // listens, never answers
+    HangsUp,   // reads the request and hangs up, as a copy that knows only the activation does
+    Floods,    // sends without a line's end
+    NotJson,   // answers a line that is no JSON
+    OtherUser, // a listener of another user (only when the test runs as root)
+};
 const QTimeZone Berlin("Europe/Berlin");
 
 struct Run
@@ -78,7 +117,96 @@ private:
     QByteArray m_buffer;
 };
 
+// A socket at path that listens, bound by this process (or, for OtherUser, by a child
+// as the user nobody); what it does with a caller runs on a thread of its own.
+class FakePeer
+{
+public:
+    FakePeer(const QString &path, Peer peer) : m_peer(peer)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        if (peer == Peer::OtherUser) {
+            m_child = fork();
+            if (m_child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+                    listen(fd, 8) != 0)
+                    _exit(4);
+                pause();
+                _exit(0);
+            }
+            return;
+        }
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_bound =
+            bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && listen(m_fd, 8) == 0;
+        if (peer == Peer::Stale) {
+            close(m_fd);
+            m_fd = -1;
+        } else if (peer != Peer::Silent) {
+            m_thread = std::thread([this] { serve(); });
+        }
+    }
+    ~FakePeer()
+    {
+        if (m_thread.joinable()) {
+            // Whatever the caller did, the thread's accept and reads end.
+            shutdown(m_fd, SHUT_RDWR);
+            m_thread.join();
+        }
+        if (m_fd >= 0)
+            close(m_fd);
+        if (m_child > 0) {
+            kill(m_child, SIGTERM);
+            waitpid(m_child, nullptr, 0);
+        }
+    }
+    FakePeer(const FakePeer &) = delete;
+    FakePeer &operator=(const FakePeer &) = delete;
+
+    bool bound() const { return m_peer == Peer::OtherUser ? m_child > 0 : m_bound; }
+
+private:
+    void serve()
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (poll(&p, 1, 30000) <= 0 || !(p.revents & POLLIN))
+            return;
+        const int caller = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (caller < 0)
+            return;
+        // Nothing here waits longer than the test would.
+        const timeval limit{30, 0};
+        setsockopt(caller, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        setsockopt(caller, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char c = 0;
+        while (c != '\n' && recv(caller, &c, 1, 0) == 1) {
+        }
+        if (m_peer == Peer::Floods) {
+            const QByteArray block(4096, 'x');
+            while (send(caller, block.constData(), size_t(block.size()), MSG_NOSIGNAL) > 0) {
+            }
+        } else if (m_peer == Peer::NotJson) {
+            send(caller, "not json\n", 9, MSG_NOSIGNAL);
+        }
+        close(caller);
+    }
+
+    Peer m_peer;
+    int m_fd = -1;
+    bool m_bound = false;
+    pid_t m_child = -1;
+    std::thread m_thread;
+};
+
 } // namespace
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Peer)
 
 class TestVerbs : public QObject
 {
@@ -93,25 +221,35 @@ private:
     std::unique_ptr<QProcess> m_kinetra;
     // Each start's own settings: a pause is kept in them from one run to the next.
     std::unique_ptr<QTemporaryDir> m_config;
+    Way m_way = Way::Bus;
 
-    // The verbs' own surroundings: no display, the zone of the running copy, and a runtime
-    // directory of their own in which a copy started by mistake would leave its socket.
-    QProcessEnvironment verbEnvironment(const QString &busAddress) const
+    // The verbs' own surroundings: no display, the zone of the running copy, and, through
+    // the bus, a runtime directory of their own in which a copy started by mistake would
+    // leave its socket; through the socket, the running copy's.
+    QProcessEnvironment verbEnvironment(const QString &busAddress, const QString &runtime = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), verbRuntime());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), !runtime.isEmpty()  ? runtime
+                                                      : m_way == Way::Bus ? verbRuntime()
+                                                                          : m_runtime.path());
         env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
         return env;
     }
     QString verbRuntime() const { return m_runtime.filePath(QStringLiteral("verbs")); }
+    // A bus address where no bus is.
+    QString nowhere() const
+    {
+        return QStringLiteral("unix:path=") + m_runtime.filePath(QStringLiteral("no-bus"));
+    }
+    QString verbBus() const { return m_way == Way::VerbsWithoutBus ? nowhere() : m_bus.address(); }
 
-    Run run(const QStringList &arguments, const QString &busAddress)
+    Run run(const QStringList &arguments, const QString &busAddress, const QString &runtime = QString())
     {
         QProcess p;
-        p.setProcessEnvironment(verbEnvironment(busAddress));
+        p.setProcessEnvironment(verbEnvironment(busAddress, runtime));
         p.start(m_program, arguments);
         Run r;
         if (!p.waitForStarted(10000) || !p.waitForFinished(30000)) {
@@ -125,7 +263,7 @@ private:
         r.err = p.readAllStandardError();
         return r;
     }
-    Run run(const QStringList &arguments) { return run(arguments, m_bus.address()); }
+    Run run(const QStringList &arguments) { return run(arguments, verbBus()); }
 
     QJsonObject status()
     {
@@ -142,7 +280,8 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DISPLAY"), m_display.name());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   m_way == Way::CopyNotOnBus ? QStringLiteral("disabled:") : m_bus.address());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
         m_config = std::make_unique<QTemporaryDir>();
@@ -158,7 +297,13 @@ private:
         m_kinetra->setProcessEnvironment(env);
         m_kinetra->start(m_program, {QStringLiteral("-STARTUP")});
         QVERIFY2(m_kinetra->waitForStarted(10000), qPrintable(m_kinetra->errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), 20000);
+        if (m_way != Way::CopyNotOnBus) {
+            QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), 20000);
+            return;
+        }
+        // Without a bus: once its break cycle has begun, it answers on its socket.
+        QTRY_VERIFY_WITH_TIMEOUT(run({QStringLiteral("--status")}).code == 0, 20000);
+        QVERIFY(!nameOwned());
     }
 
     // Every field of --status --json, and what they say of each other.
@@ -209,7 +354,7 @@ private:
     std::unique_ptr<QProcess> startFollower(int out)
     {
         auto follower = std::make_unique<QProcess>();
-        follower->setProcessEnvironment(verbEnvironment(m_bus.address()));
+        follower->setProcessEnvironment(verbEnvironment(verbBus()));
         follower->setChildProcessModifier([out] {
             dup2(out, STDOUT_FILENO);
             prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -240,6 +385,7 @@ private slots:
             m_kinetra->waitForFinished(10000);
         }
         m_kinetra.reset();
+        m_way = Way::Bus;
         QTRY_VERIFY_WITH_TIMEOUT(!nameOwned(), 10000);
         // No verb ever started a copy of its own.
         QCOMPARE(QDir(verbRuntime()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
@@ -315,6 +461,68 @@ private slots:
         QVERIFY2(r.err.contains("\nUsage: kinetra") && r.err.contains("--stretch-now"), r.err.constData());
     }
 
+    // Whatever listens where the running copy's socket would be, the verb ends, and tells
+    // what it found: no copy (3), or one that does not answer as a copy does (1).
+    void aListenerThatIsNoRunningCopyNeverHoldsAVerb_data()
+    {
+        QTest::addColumn<Peer>("peer");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("error"); // the start of standard error, all of it with a line's end
+        const QByteArray none;
+        const QByteArray notRunning("{\"state\":\"not running\"}\n");
+        QTest::newRow("a socket left behind, nobody listening")
+            << Peer::Stale << QStringList{"--status", "--json"} << 3 << notRunning
+            << QStringLiteral(
+                   "kinetra: Kinetra is not running (there is no session bus, and no copy answers on ");
+        QTest::newRow("a listener that never answers")
+            << Peer::Silent << QStringList{"--pause", "30m"} << 1 << none
+            << QStringLiteral("kinetra: the running Kinetra did not answer\n");
+        QTest::newRow("a listener that hangs up without an answer")
+            << Peer::HangsUp << QStringList{"--status", "--json"} << 1 << none
+            << QStringLiteral("kinetra: the running Kinetra did not answer\n");
+        QTest::newRow("a follower's listener that hangs up without an answer")
+            << Peer::HangsUp << QStringList{"--status", "--json", "--follow"} << 1 << none
+            << QStringLiteral("kinetra: the running Kinetra did not answer\n");
+        QTest::newRow("a listener that sends without end")
+            << Peer::Floods << QStringList{"--status"} << 1 << none
+            << QStringLiteral("kinetra: the running Kinetra's answer could not be read\n");
+        QTest::newRow("a listener that answers what is no JSON")
+            << Peer::NotJson << QStringList{"--skip"} << 1 << none
+            << QStringLiteral("kinetra: the running Kinetra's answer could not be read\n");
+        if (geteuid() == 0)
+            QTest::newRow("a listener of another user")
+                << Peer::OtherUser << QStringList{"--status", "--json"} << 3 << notRunning
+                << QStringLiteral("kinetra: Kinetra is not running (there is no session bus, and ");
+    }
+    void aListenerThatIsNoRunningCopyNeverHoldsAVerb()
+    {
+        QFETCH(Peer, peer);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, error);
+        QTemporaryDir dir(ShortDirTemplate());
+        QVERIFY(dir.isValid());
+        // The other user binds its socket in the directory.
+        if (peer == Peer::OtherUser)
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+        const QString socket = dir.filePath(QStringLiteral("kinetra.socket"));
+        FakePeer listener(socket, peer);
+        QVERIFY(listener.bound());
+        QTRY_VERIFY(QFileInfo::exists(socket));
+        const Run r = run(arguments, nowhere(), dir.path());
+        QVERIFY2(r.code == code, r.err.constData());
+        QCOMPARE(r.out, out);
+        if (error.endsWith(u'\n'))
+            QCOMPARE(QString::fromUtf8(r.err), error);
+        else
+            QVERIFY2(r.err.startsWith(error.toUtf8()) && r.err.count('\n') == 1, r.err.constData());
+        if (peer == Peer::OtherUser)
+            QVERIFY2(r.err.contains("is held by another user"), r.err.constData());
+    }
+
     void helpListsTheVerbs()
     {
         const Run r = run({QStringLiteral("--help")});
@@ -329,6 +537,7 @@ private slots:
     // afterwards: null, "resume", "tomorrow" (the next midnight in Berlin) or seconds from now.
     void eachVerbActsOrSaysWhy_data()
     {
+        QTest::addColumn<Way>("way");
         QTest::addColumn<QList<QStringList>>("before");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
@@ -336,58 +545,61 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("paused");
         const QList<QStringList> none;
-        QTest::newRow("--status prints the status icon's sentence")
-            << none << QStringList{"--status"} << 0 << QString() << QStringLiteral("waiting")
-            << QStringLiteral("null");
-        QTest::newRow("--pause 30m pauses for half an hour")
-            << none << QStringList{"--pause", "30m"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("1800");
-        QTest::newRow("--pause 1h pauses for an hour")
-            << none << QStringList{"--pause", "1h"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("3600");
-        QTest::newRow("--pause 2h pauses for two hours")
-            << none << QStringList{"--pause", "2h"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("7200");
-        QTest::newRow("--pause 45 pauses for 45 minutes")
-            << none << QStringList{"--pause", "45"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("2700");
-        QTest::newRow("--pause tomorrow pauses until the next midnight")
-            << none << QStringList{"--pause", "tomorrow"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("tomorrow");
-        QTest::newRow("--pause forever pauses until resumed")
-            << none << QStringList{"--pause", "forever"} << 0 << QString() << QStringLiteral("paused")
-            << QStringLiteral("resume");
-        QTest::newRow("--pause 10 under a pause of an hour is refused")
-            << QList<QStringList>{{"--pause", "1h"}} << QStringList{"--pause", "10"} << 1
-            << QStringLiteral("kinetra: Breaks are already paused for longer, until ")
-            << QStringLiteral("paused") << QStringLiteral("3600");
-        QTest::newRow("--pause tomorrow under a pause until resumed is refused")
-            << QList<QStringList>{{"--pause", "forever"}} << QStringList{"--pause", "tomorrow"} << 1
-            << QStringLiteral("kinetra: Breaks are already paused until you resume them.\n")
-            << QStringLiteral("paused") << QStringLiteral("resume");
-        QTest::newRow("--resume ends a pause")
-            << QList<QStringList>{{"--pause", "forever"}} << QStringList{"--resume"} << 0 << QString()
-            << QStringLiteral("waiting") << QStringLiteral("null");
-        QTest::newRow("--resume without a pause is refused")
-            << none << QStringList{"--resume"} << 1 << QStringLiteral("kinetra: Breaks are not paused.\n")
-            << QStringLiteral("waiting") << QStringLiteral("null");
-        QTest::newRow("--skip takes a new wait") << none << QStringList{"--skip"} << 0 << QString()
-                                                 << QStringLiteral("waiting") << QStringLiteral("null");
-        QTest::newRow("--skip while paused is refused")
-            << QList<QStringList>{{"--pause", "30m"}} << QStringList{"--skip"} << 1
-            << QStringLiteral("kinetra: Breaks are paused: there is no next break to skip.\n")
-            << QStringLiteral("paused") << QStringLiteral("1800");
-        QTest::newRow("--stretch-now begins a break")
-            << none << QStringList{"--stretch-now"} << 0 << QString() << QStringLiteral("break")
-            << QStringLiteral("null");
-        QTest::newRow("--stretch-now during a break is refused")
-            << QList<QStringList>{{"--stretch-now"}} << QStringList{"--stretch-now"} << 1
-            << QStringLiteral("kinetra: A break is already running.\n") << QStringLiteral("break")
-            << QStringLiteral("null");
-        QTest::newRow("--skip during a break is refused")
-            << QList<QStringList>{{"--stretch-now"}} << QStringList{"--skip"} << 1
-            << QStringLiteral("kinetra: A break is running: the next wait begins when it ends.\n")
-            << QStringLiteral("break") << QStringLiteral("null");
+        for (const Way way : Ways) {
+            const auto newRow = [way](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, WayName(way)) << way;
+            };
+            newRow("--status prints the status icon's sentence")
+                << none << QStringList{"--status"} << 0 << QString() << QStringLiteral("waiting")
+                << QStringLiteral("null");
+            newRow("--pause 30m pauses for half an hour")
+                << none << QStringList{"--pause", "30m"} << 0 << QString() << QStringLiteral("paused")
+                << QStringLiteral("1800");
+            newRow("--pause 1h pauses for an hour") << none << QStringList{"--pause", "1h"} << 0 << QString()
+                                                    << QStringLiteral("paused") << QStringLiteral("3600");
+            newRow("--pause 2h pauses for two hours")
+                << none << QStringList{"--pause", "2h"} << 0 << QString() << QStringLiteral("paused")
+                << QStringLiteral("7200");
+            newRow("--pause 45 pauses for 45 minutes")
+                << none << QStringList{"--pause", "45"} << 0 << QString() << QStringLiteral("paused")
+                << QStringLiteral("2700");
+            newRow("--pause tomorrow pauses until the next midnight")
+                << none << QStringList{"--pause", "tomorrow"} << 0 << QString() << QStringLiteral("paused")
+                << QStringLiteral("tomorrow");
+            newRow("--pause forever pauses until resumed")
+                << none << QStringList{"--pause", "forever"} << 0 << QString() << QStringLiteral("paused")
+                << QStringLiteral("resume");
+            newRow("--pause 10 under a pause of an hour is refused")
+                << QList<QStringList>{{"--pause", "1h"}} << QStringList{"--pause", "10"} << 1
+                << QStringLiteral("kinetra: Breaks are already paused for longer, until ")
+                << QStringLiteral("paused") << QStringLiteral("3600");
+            newRow("--pause tomorrow under a pause until resumed is refused")
+                << QList<QStringList>{{"--pause", "forever"}} << QStringList{"--pause", "tomorrow"} << 1
+                << QStringLiteral("kinetra: Breaks are already paused until you resume them.\n")
+                << QStringLiteral("paused") << QStringLiteral("resume");
+            newRow("--resume ends a pause")
+                << QList<QStringList>{{"--pause", "forever"}} << QStringList{"--resume"} << 0 << QString()
+                << QStringLiteral("waiting") << QStringLiteral("null");
+            newRow("--resume without a pause is refused")
+                << none << QStringList{"--resume"} << 1 << QStringLiteral("kinetra: Breaks are not paused.\n")
+                << QStringLiteral("waiting") << QStringLiteral("null");
+            newRow("--skip takes a new wait") << none << QStringList{"--skip"} << 0 << QString()
+                                              << QStringLiteral("waiting") << QStringLiteral("null");
+            newRow("--skip while paused is refused")
+                << QList<QStringList>{{"--pause", "30m"}} << QStringList{"--skip"} << 1
+                << QStringLiteral("kinetra: Breaks are paused: there is no next break to skip.\n")
+                << QStringLiteral("paused") << QStringLiteral("1800");
+            newRow("--stretch-now begins a break") << none << QStringList{"--stretch-now"} << 0 << QString()
+                                                   << QStringLiteral("break") << QStringLiteral("null");
+            newRow("--stretch-now during a break is refused")
+                << QList<QStringList>{{"--stretch-now"}} << QStringList{"--stretch-now"} << 1
+                << QStringLiteral("kinetra: A break is already running.\n") << QStringLiteral("break")
+                << QStringLiteral("null");
+            newRow("--skip during a break is refused")
+                << QList<QStringList>{{"--stretch-now"}} << QStringList{"--skip"} << 1
+                << QStringLiteral("kinetra: A break is running: the next wait begins when it ends.\n")
+                << QStringLiteral("break") << QStringLiteral("null");
+        }
     }
     void eachVerbActsOrSaysWhy()
     {
@@ -397,6 +609,8 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, state);
         QFETCH(QString, paused);
+        QFETCH(Way, way);
+        m_way = way;
         startProgram();
         for (const QStringList &b : before) {
             const Run r = run(b);
@@ -447,12 +661,20 @@ private slots:
         }
     }
 
+    void followPrintsALineAtEveryChangeUntilKinetraEnds_data()
+    {
+        QTest::addColumn<Way>("way");
+        for (const Way way : Ways)
+            QTest::newRow(WayName(way)) << way;
+    }
     void followPrintsALineAtEveryChangeUntilKinetraEnds()
     {
+        QFETCH(Way, way);
+        m_way = way;
         startProgram();
         QProcess follower;
         EndWithTheTest(follower);
-        follower.setProcessEnvironment(verbEnvironment(m_bus.address()));
+        follower.setProcessEnvironment(verbEnvironment(verbBus()));
         follower.start(m_program,
                        {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--follow")});
         QVERIFY(follower.waitForStarted(10000));
@@ -494,16 +716,24 @@ private slots:
     // next write (the first line, or the next change, which the test makes).
     void followEndsQuietlyWhenNoOneReads_data()
     {
+        QTest::addColumn<Way>("way");
         QTest::addColumn<bool>("pipe");
         QTest::addColumn<bool>("closedFirst"); // before the first line came
-        QTest::newRow("a pipe whose reader closes ends it at once") << true << false;
-        QTest::newRow("a socket whose reader closes ends it at the next change") << false << false;
-        QTest::newRow("a socket closed before the first line ends it at that line") << false << true;
+        for (const Way way : Ways) {
+            QTest::addRow("a pipe whose reader closes ends it at once, %s", WayName(way))
+                << way << true << false;
+            QTest::addRow("a socket whose reader closes ends it at the next change, %s", WayName(way))
+                << way << false << false;
+            QTest::addRow("a socket closed before the first line ends it at that line, %s", WayName(way))
+                << way << false << true;
+        }
     }
     void followEndsQuietlyWhenNoOneReads()
     {
+        QFETCH(Way, way);
         QFETCH(bool, pipe);
         QFETCH(bool, closedFirst);
+        m_way = way;
         startProgram();
         int fds[2];
         QCOMPARE(pipe ? pipe2(fds, O_CLOEXEC) : socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);

@@ -157,6 +157,67 @@ private slots:
         QCOMPARE(activated.count(), 0);
     }
 
+    // The second copy's activation signal is heard as it always was; a request of the
+    // command line's verbs goes on to the handler with its connection; any other line is
+    // hung up unheard.
+    void eachLineGoesWhereItBelongs_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("handler");
+        QTest::addColumn<bool>("activation");
+        QTest::addColumn<bool>("handedOn");
+        const QByteArray request("org.kinetra.Kinetra1 GetAll\n");
+        const QByteArray longest = "org.kinetra.Kinetra1 " + QByteArray(128 - 22, 'A') + '\n';
+        QTest::newRow("the activation signal") << ActivationLine << true << true << false;
+        QTest::newRow("the activation signal, nothing taking requests")
+            << ActivationLine << false << true << false;
+        QTest::newRow("a request") << request << true << false << true;
+        QTest::newRow("a request as long as one may be") << longest << true << false << true;
+        QTest::newRow("a request with nothing taking requests") << request << false << false << false;
+        QTest::newRow("a line longer than a request")
+            << QByteArray(longest).insert(30, 'A') << true << false << false;
+        QTest::newRow("the signal with more on its line")
+            << QByteArrayLiteral("blahblahblah more\n") << true << false << false;
+        QTest::newRow("the request's interface without a space")
+            << QByteArrayLiteral("org.kinetra.Kinetra1GetAll\n") << true << false << false;
+        QTest::newRow("a line of another program") << QByteArrayLiteral("hello\n") << true << false << false;
+    }
+    void eachLineGoesWhereItBelongs()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, handler);
+        QFETCH(bool, activation);
+        QFETCH(bool, handedOn);
+        QTemporaryDir dir(ShortDirTemplate());
+        SingleInstance instance(dir.path());
+        QVERIFY(instance.claim());
+        QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+        QByteArrayList requests;
+        if (handler)
+            instance.setRequestHandler([&requests](int fd, const QByteArray &line) {
+                requests << line;
+                send(fd, "answer\n", 7, MSG_NOSIGNAL);
+                close(fd);
+            });
+        Descriptors caller;
+        caller.fds.push_back(connectTo(instance.socketPath()));
+        QVERIFY(caller.fds[0] >= 0);
+        QCOMPARE(send(caller.fds[0], sent.constData(), size_t(sent.size()), MSG_NOSIGNAL),
+                 ssize_t(sent.size()));
+        QByteArray received;
+        const auto hungUpAfterAll = [&] {
+            char buffer[64];
+            ssize_t n;
+            while ((n = recv(caller.fds[0], buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+                received.append(buffer, n);
+            return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+        };
+        QTRY_VERIFY(hungUpAfterAll());
+        QCOMPARE(activated.count(), activation ? 1 : 0);
+        QCOMPARE(requests, handedOn ? QByteArrayList{sent} : QByteArrayList{});
+        QCOMPARE(received, handedOn ? QByteArray("answer\n") : QByteArray());
+    }
+
     void callersBeyondTheLimitAreHungUpAtOnce()
     {
         QTemporaryDir dir(ShortDirTemplate());

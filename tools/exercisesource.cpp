@@ -248,14 +248,13 @@ void SourceReader::readExerciseKey(const QString &key, const QString &value)
             m_parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
         m_source.playback = int(p);
     } else if (key == QLatin1String("view")) {
-        m_source.scene.view = namedValue<View>(
-            m_parser, value,
-            {{"front", View::Front},
-             {"side", View::Side},
-             {"hands", View::Hands},
-             {"back", View::Back},
-             {"face", View::Face}},
-            QStringLiteral("view is front, back, side, hands or face"));
+        m_source.scene.view = namedValue<View>(m_parser, value,
+                                               {{"front", View::Front},
+                                                {"side", View::Side},
+                                                {"hands", View::Hands},
+                                                {"back", View::Back},
+                                                {"face", View::Face}},
+                                               QStringLiteral("view is front, back, side, hands or face"));
     } else if (key == QLatin1String("posture")) {
         m_source.scene.posture = namedValue<Posture>(
             m_parser, value, {{"seated", Posture::Seated}, {"standing", Posture::Standing}},

@@ -136,12 +136,11 @@ void TestExercises::sidesAsSeen()
         const bool right = k.pose.contains(QLatin1String("right"));
         if (right == k.pose.contains(QLatin1String("left")))
             continue;
+        // A pose that works no side (the rest before a side, as "restleft") names only its place.
         const int worked = sideWorked(s.scene, k.value);
-        QVERIFY2(worked == (right ? 1 : -1),
-                 qPrintable(QStringLiteral("the pose \"%1\" works %2")
-                                .arg(k.pose, worked == 0  ? QStringLiteral("no side")
-                                             : worked > 0 ? QStringLiteral("the right of the picture")
-                                                          : QStringLiteral("the left of the picture"))));
+        QVERIFY2(worked != (right ? -1 : 1),
+                 qPrintable(QStringLiteral("the pose \"%1\" works the %2 of the picture")
+                                .arg(k.pose, right ? QStringLiteral("left") : QStringLiteral("right"))));
     }
 }
 

@@ -105,11 +105,14 @@ public:
         layout();
         drawScenery(p);
         if (m_scene.view == View::Side) {
-            drawArm(p, m_arms[0], -1, m_scene.farColour);
-            drawLeg(p, m_legs[0], m_scene.farColour);
+            // Seen from the other side (mirrored), the figure's left limbs are the near ones.
+            const int far = m_pose[Pose::Mirror] > 0.5 ? 1 : 0;
+            const int near = 1 - far;
+            drawArm(p, m_arms[far], -1, m_scene.farColour);
+            drawLeg(p, m_legs[far], m_scene.farColour);
             drawTrunk(p);
-            drawLeg(p, m_legs[1], m_scene.nearColour);
-            drawArm(p, m_arms[1], 1, m_scene.nearColour);
+            drawLeg(p, m_legs[near], m_scene.nearColour);
+            drawArm(p, m_arms[near], 1, m_scene.nearColour);
         } else {
             const bool behind[2] = {m_pose[Pose::LBehind] > 0.5, m_pose[Pose::RBehind] > 0.5};
             drawLeg(p, m_legs[0], m_scene.nearColour);
@@ -523,7 +526,6 @@ public:
         const double apart = 29 * (1 - 0.3 * std::abs(t));
         for (double side : {-1.0, 1.0}) {
             const QPointF eye = head + QPointF(side * apart + shift, -2);
-            p.capsule(eye + QPointF(-12, -24 + side * 0), eye + QPointF(12, -26), 5, Colours::Pupil);
             if (q[Pose::Eyes] < 0.5) {
                 p.raw().setPen(QPen(Colours::Pupil, 4, Qt::SolidLine, Qt::RoundCap));
                 p.raw().drawArc(QRectF(eye.x() - 13, eye.y() - 12, 26, 20), 200 * 16, 140 * 16);
@@ -556,10 +558,10 @@ private:
         hands[Pose::Shrug] = m_pose[Pose::Shrug];
         for (int side = 0; side < 2; ++side) {
             const double s = side == 0 ? -1 : 1;
-            hands[side == 0 ? Pose::LX : Pose::RX] = 120 + s * 30;
-            hands[side == 0 ? Pose::LY : Pose::RY] = 148 + drop;
+            hands[side == 0 ? Pose::LX : Pose::RX] = 120 + s * 36;
+            hands[side == 0 ? Pose::LY : Pose::RY] = 146 + drop;
             hands[side == 0 ? Pose::LForearm : Pose::RForearm] = 180 + s * 22;
-            hands[side == 0 ? Pose::LWrist : Pose::RWrist] = s * 12;
+            hands[side == 0 ? Pose::LWrist : Pose::RWrist] = -s * 30;
             hands[side == 0 ? Pose::LHand : Pose::RHand] = 0.85;
             hands[side == 0 ? Pose::LFace : Pose::RFace] = 1;
         }

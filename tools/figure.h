@@ -85,7 +85,7 @@ struct Pose
         RForearm,
         RSpread,
         RFace,
-        Mirror, // side view: above 0.5 the whole scene is seen from the other side (facing left)
+        Mirror, // side view: above 0.5 the scene is seen from the other side, facing left, "l" near
         Cover,  // face view: the palms from below the frame (0) to cupped over the eyes (1)
         Count
     };

@@ -38,8 +38,11 @@ Commands:
       records of 64 characters).
   records --show FILE.DAT
       Print the records of a record file, one a line, numbered from 0.
-  sheet OUT.png DIR
-      Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR.
+  sheet OUT.png DIR [SOURCES]
+      Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR,
+      its frames at full size: with the folder of their sources, one frame for every
+      hold (each side, each hold, and the rest while the text is read); without it,
+      every frame shown for a second or more.
   pictures DIR
       Draw the form pictures into DIR.
   icons DIR
@@ -70,7 +73,7 @@ Joints: lean curl neck turn lookx looky eyes shrug breath lshoulder lelbow
   person copies a screen. The back view has no face (no turn, lookx, looky or
   eyes) and draws an arm with lbehind or rbehind over the back and head. The
   side view also takes mirror (above 0.5: the scene seen from the other side,
-  facing left, so that the other leg is the near one).
+  facing left, with the "l" limbs the near ones).
 The hands view is a close-up of the forearms and hands; its joints are, for
   each hand, lx ly (the wrist, in pixels), lforearm (the direction the forearm
   points, from straight down: 90 right, 180 up), lwrist (the hand bent from the
@@ -335,13 +338,70 @@ int records(const QStringList &args)
     return 0;
 }
 
+// One picture a sheet shows of an exercise: the moment and what it is.
+struct Phase
+{
+    int atMs;
+    QString label;
+};
+
+// The phases of an exercise: from its source, the middle of every hold of at
+// least a second (each side and each hold of the routine, and the rest while
+// the text is read); without one, every frame the animation shows for a second
+// or more, else four moments evenly spread over the loop.
+QList<Phase> sheetPhases(const Animation &a, const QString &sourcePath)
+{
+    QList<Phase> phases;
+    if (!sourcePath.isEmpty()) {
+        const ExerciseSource source =
+            ExerciseSource::parse(readFile(sourcePath, QStringLiteral("source")), sourcePath);
+        // The loop starts at the first pose's hold; each hold is followed by the
+        // next pose's move.
+        const QList<Keyframe> &keys = source.keyframes;
+        double at = 0;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (keys[i].holdSeconds >= 1)
+                phases.append({int(std::lround((at + keys[i].holdSeconds / 2) * 1000)),
+                               QStringLiteral("%1 %2 s").arg(keys[i].pose).arg(keys[i].holdSeconds)});
+            at += keys[i].holdSeconds + keys[(i + 1) % keys.size()].moveSeconds;
+        }
+        return phases;
+    }
+    int elapsed = 0;
+    for (qsizetype f = 0; f < a.frames.size(); ++f) {
+        if (a.delaysMs[f] >= 1000)
+            phases.append(
+                {elapsed + a.delaysMs[f] / 2, QStringLiteral("still %1 s").arg(a.delaysMs[f] / 1000.0)});
+        elapsed += a.delaysMs[f];
+    }
+    if (phases.isEmpty() || phases.size() > 12) {
+        phases.clear();
+        for (int k = 0; k < 4; ++k)
+            phases.append({a.totalMs() * k / 4, QStringLiteral("%1 s").arg(a.totalMs() * k / 4000.0)});
+    }
+    return phases;
+}
+
+// The source nn-*.txt of KINTRAnn.DAT in the folder, or nothing.
+QString sourceFor(const QString &sources, const QString &number)
+{
+    if (sources.isEmpty())
+        return {};
+    const QStringList found =
+        QDir(sources).entryList({number + QStringLiteral("-*.txt")}, QDir::Files, QDir::Name);
+    return found.isEmpty() ? QString() : QDir(sources).filePath(found.first());
+}
+
 int sheet(const QStringList &args)
 {
-    if (args.size() != 2)
-        throw UsageError(QStringLiteral("sheet needs OUT.png and DIR"));
+    if (args.size() != 2 && args.size() != 3)
+        throw UsageError(QStringLiteral("sheet needs OUT.png and DIR, and optionally SOURCES"));
     const QDir dir(args[1]);
     if (!dir.exists())
         throw KinetraError(QStringLiteral("The directory %1 does not exist.").arg(args[1]));
+    const QString sources = args.value(2);
+    if (!sources.isEmpty() && !QDir(sources).exists())
+        throw KinetraError(QStringLiteral("The directory %1 does not exist.").arg(sources));
     static const QRegularExpression name(QStringLiteral("^KINTRA(\\d\\d)\\.DAT$"));
     QStringList files;
     for (const QString &f : dir.entryList(QDir::Files, QDir::Name))
@@ -351,55 +411,72 @@ int sheet(const QStringList &args)
         throw KinetraError(
             QStringLiteral("There are no exercise files KINTRA01.DAT ... KINTRA20.DAT in %1.").arg(args[1]));
 
-    constexpr int Thumb = 120, Gap = 4, Caption = 22, Columns = 2, Margin = 10;
-    constexpr int CellWidth = 4 * (Thumb + Gap) + 16;
-    constexpr int CellHeight = Caption + Thumb + 22;
-    const int rows = int((files.size() + Columns - 1) / Columns);
-    QImage image(Margin * 2 + Columns * CellWidth, Margin * 2 + rows * CellHeight, QImage::Format_RGB32);
+    // Every frame at the size the program shows it, a row of phases an exercise.
+    constexpr int Frame = 240, Gap = 6, Caption = 26, Label = 20, Columns = 8, Margin = 10;
+    struct Row
+    {
+        QString number;
+        StretchRecord record;
+        Animation animation;
+        QList<Phase> phases;
+    };
+    QList<Row> rows;
+    int height = Margin;
+    for (const QString &f : std::as_const(files)) {
+        const QByteArray bytes = readFile(dir.filePath(f), QStringLiteral("exercise file"));
+        Row row{
+            name.match(f).captured(1), DecodeStretchHead(bytes), readAnimation(bytes.mid(HeadLength)), {}};
+        row.phases = sheetPhases(row.animation, sourceFor(sources, row.number));
+        const int lines = std::max(1, int((row.phases.size() + Columns - 1) / Columns));
+        height += Caption + lines * (Frame + Label) + Gap;
+        rows.append(row);
+    }
+    QImage image(Margin * 2 + Columns * (Frame + Gap), height + Margin, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(14);
+    font.setPixelSize(15);
     p.setFont(font);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const int x = Margin + int(i % Columns) * CellWidth;
-        const int y = Margin + int(i / Columns) * CellHeight;
-        const QByteArray bytes = readFile(dir.filePath(files[i]), QStringLiteral("exercise file"));
-        const StretchRecord r = DecodeStretchHead(bytes);
-        const Animation a = readAnimation(bytes.mid(HeadLength));
+    int y = Margin;
+    for (const Row &row : std::as_const(rows)) {
+        const Animation &a = row.animation;
         // The showing time and the figure's loop; red when whole loops do not fill
         // the showing time, so that the next exercise would cut a loop short.
-        const int showMs = int(std::lround(double(r.ShowSeconds) * 1000));
+        const int showMs = int(std::lround(double(row.record.ShowSeconds) * 1000));
         const int loopMs = a.totalMs();
         const bool whole = loopMs > 0 && showMs % loopMs == 0;
         const QString timing = whole ? QStringLiteral("shown %1 s = %2 \u00d7 loop %3 s")
-                                           .arg(double(r.ShowSeconds))
+                                           .arg(double(row.record.ShowSeconds))
                                            .arg(showMs / loopMs)
                                            .arg(loopMs / 1000.0, 0, 'f', 2)
                                      : QStringLiteral("shown %1 s, loop %2 s does not fit")
-                                           .arg(double(r.ShowSeconds))
+                                           .arg(double(row.record.ShowSeconds))
                                            .arg(loopMs / 1000.0, 0, 'f', 2);
         p.setPen(Qt::black);
-        p.drawText(QRect(x, y, CellWidth - 16, Caption), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1  %2").arg(name.match(files[i]).captured(1), Stripped(r.Title)));
+        p.drawText(QRect(Margin, y, image.width() / 2, Caption), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1  %2").arg(row.number, Stripped(row.record.Title)));
         p.setPen(whole ? QColor(70, 70, 70) : QColor(200, 0, 0));
-        p.drawText(QRect(x, y + Caption + Thumb, CellWidth - 16, CellHeight - Caption - Thumb),
-                   Qt::AlignLeft | Qt::AlignVCenter, timing);
-        for (int k = 0; k < 4; ++k) {
-            const QRect target(x + k * (Thumb + Gap), y + Caption, Thumb, Thumb);
+        p.drawText(QRect(image.width() / 2, y, image.width() / 2 - Margin, Caption),
+                   Qt::AlignRight | Qt::AlignVCenter, timing);
+        y += Caption;
+        for (qsizetype k = 0; k < row.phases.size(); ++k) {
+            const int x = Margin + int(k % Columns) * (Frame + Gap);
+            const int top = y + int(k / Columns) * (Frame + Label);
+            const QRect target(x, top, Frame, Frame);
             p.setPen(QColor(180, 180, 180));
-            p.drawRect(target.adjusted(0, 0, -1, -1));
+            p.drawRect(target.adjusted(-1, -1, 0, 0));
+            p.setPen(QColor(70, 70, 70));
+            p.drawText(QRect(x, top + Frame, Frame, Label), Qt::AlignLeft | Qt::AlignVCenter,
+                       row.phases[k].label);
             if (a.frames.isEmpty())
                 continue;
-            // Four moments evenly spread over the loop.
-            const int at = a.totalMs() * k / 4;
             int elapsed = 0;
             qsizetype f = 0;
-            while (f + 1 < a.frames.size() && elapsed + a.delaysMs[f] <= at)
+            while (f + 1 < a.frames.size() && elapsed + a.delaysMs[f] <= row.phases[k].atMs)
                 elapsed += a.delaysMs[f++];
-            p.drawImage(target.adjusted(1, 1, -1, -1), a.frames[f]);
+            p.drawImage(target, a.frames[f]);
         }
+        y += std::max(1, int((row.phases.size() + Columns - 1) / Columns)) * (Frame + Label) + Gap;
     }
     p.end();
     savePicture(image, args[0]);

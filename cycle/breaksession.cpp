@@ -8,7 +8,6 @@
 #include "shell/settings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr float DebugShowSeconds = 5.0f;
@@ -107,14 +106,11 @@ void BreakSession::PacingTick()
     StretchRecord &stretch = Stretches[LoadedStretch];
     if (DebugMode)
         stretch.ShowSeconds = DebugShowSeconds;
-    // A damaged showing time that is not a number is none, as the countdown shows it: the
-    // exercise ends instead of holding the break for good.
-    const double show = std::isnan(stretch.ShowSeconds) ? 0.0 : double(stretch.ShowSeconds);
     const double t = Timer(*m_services.clock);
     if (t - AniStartTime < 0)
-        AniStartTime = t - show;
+        AniStartTime = t - stretch.ShowSeconds;
     updatePace();
-    if (!(t - AniStartTime > show))
+    if (!(t - AniStartTime > stretch.ShowSeconds))
         return;
     Trace(QStringLiteral("tmrNext: done with the current animation"));
     ++StretchesShown;

@@ -103,8 +103,6 @@ private slots:
         QTest::newRow("20 seconds: still shown at 20 s, over on the tick after") << false << 20.0f << 20000;
         QTest::newRow("7.5 seconds") << false << 7.5f << 7500;
         QTest::newRow("diagnostic mode: 5 seconds, whatever the exercise says") << true << 20.0f << 5000;
-        QTest::newRow("a damaged showing time, not a number: none, over on the tick after the first")
-            << false << float(NAN) << 0;
     }
     void theShowingTimeEndsAnExercise()
     {

@@ -25,6 +25,24 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace {
+// The exercise's title, larger and bolder than the instructions, to be found at a glance.
+QFont TitleFont()
+{
+    QFont f = FormFont("Arial", 10.5);
+    f.setBold(true);
+    return f;
+}
+
+// The time left, to be read from the chair: half as large again as the instructions' 9 points.
+QFont PaceFont()
+{
+    QFont f = FormFont("Arial", 13.5);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
 frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -44,9 +62,15 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     lblStretch->setAlignment(Qt::AlignCenter);
     Label1 = MakeLabel(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"),
                        TwipsRect(2940, 180, 375, 255), FormFont("MS Serif", 6.75));
+    // The mark stands by the end of the centred word, wherever the word's font ends it
+    // (its box was drawn for a longer name): one pixel of air, the box's size and top kept.
+    const QRect word = lblStretch->geometry();
+    const int wordRight =
+        word.x() + (word.width() + lblStretch->fontMetrics().horizontalAdvance(lblStretch->text())) / 2;
+    Label1->move(wordRight + 1, Label1->y());
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Title"),
-                         TwipsRect(120, 1200, 3792, 252), FormFont("Arial", 9.75));
+                         TwipsRect(120, 1200, 3792, 252), TitleFont());
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
 
@@ -84,21 +108,30 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     QWidget::setTabOrder(cmdHelp, cmdPrev);
     QWidget::setTabOrder(cmdPrev, cmdNext);
 
-    // Below the buttons, so that it takes no place of theirs; neither part takes the focus.
+    // Below the buttons, so that it takes no place of theirs, in type larger than the
+    // instructions', to be read from the chair: the exercise's time left and its bar under
+    // the figure, the whole break's beside them. None of them takes the focus.
+    const QFont paceFont = PaceFont();
     timeLeftLabel = MakeLabel(this, QStringLiteral("timeLeftLabel"), QString(),
-                              TwipsRect(120, 4800, 7755, 252), FormFont("Arial", 8.25));
+                              TwipsRect(4080, 4740, 3795, 360), paceFont);
     timeLeftLabel->setAlignment(Qt::AlignCenter);
     timeLeftLabel->setFocusPolicy(Qt::NoFocus);
     timeLeftLabel->setAccessibleDescription(
         QStringLiteral("The exercise of this break and the time left in it"));
     timeLeftBar = new QProgressBar(this);
     timeLeftBar->setObjectName(QStringLiteral("timeLeftBar"));
-    timeLeftBar->setGeometry(TwipsRect(120, 5100, 7755, 90));
+    timeLeftBar->setGeometry(TwipsRect(4080, 5145, 3795, 330));
     timeLeftBar->setRange(0, 100);
     timeLeftBar->setValue(0);
     timeLeftBar->setTextVisible(false);
     timeLeftBar->setFocusPolicy(Qt::NoFocus);
     timeLeftBar->setAccessibleName(QStringLiteral("Time gone in this exercise"));
+    breakLeftLabel = MakeLabel(this, QStringLiteral("breakLeftLabel"), QString(),
+                               TwipsRect(120, 4740, 3795, 735), paceFont);
+    breakLeftLabel->setAlignment(Qt::AlignCenter);
+    breakLeftLabel->setFocusPolicy(Qt::NoFocus);
+    breakLeftLabel->setAccessibleDescription(
+        QStringLiteral("The time left in this exercise and the exercises still to come"));
 
     cycle = new BreakCycle(*this, *this, m_services, this);
     session = cycle->session;
@@ -151,6 +184,9 @@ void frmMainMenu::showPace()
     timeLeftLabel->setText(text);
     timeLeftLabel->setAccessibleName(text.isEmpty() ? QStringLiteral("No exercise on show") : text);
     timeLeftBar->setValue(qRound(pace.fraction * 100));
+    const QString breakText = pace.breakText();
+    breakLeftLabel->setText(breakText);
+    breakLeftLabel->setAccessibleName(breakText.isEmpty() ? QStringLiteral("No break on show") : breakText);
     timeLeftBar->setAccessibleDescription(text.isEmpty() ? QString()
                                           : pace.secondsLeft == 1
                                               ? QStringLiteral("1 second left")

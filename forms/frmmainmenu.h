@@ -57,9 +57,11 @@ public:
     ActivationHook *MsgBlaster1;
     BreakSchedule *schedule;
     TimerControl *tmrPop;
-    // The band below the buttons: the exercise of the break and the time left in it.
+    // The band below the buttons: under the figure the exercise of the break, the time
+    // left in it and its bar; beside them the time left in the whole break.
     QLabel *timeLeftLabel;
     QProgressBar *timeLeftBar;
+    QLabel *breakLeftLabel;
 
 signals:
     // The window has unloaded: the program ends.

@@ -73,7 +73,7 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     SetBorderStyle(this, BorderStyle::FixedDouble);
-    setFixedSize(Twips(7200), Twips(3780));
+    setFixedSize(Twips(7200), Twips(3555));
     PaintFormGrey(this);
 
     chkNaturalBreaks = check(this, QStringLiteral("chkNaturalBreaks"),

@@ -11,6 +11,7 @@
 #include "controls/frame3d.h"
 #include "controls/helpwindow.h"
 #include "controls/messagebox.h"
+#include "cycle/sessionpace.h"
 #include "fakes.h"
 #include "formlayout.h"
 #include "forms/frmcontrol.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +76,8 @@ private slots:
     void everyFormFits_data();
     void everyFormFits();
     void theMainWindowHoldsEveryBundledExercise();
+    void theMainWindowHoldsTheTimeLeft_data();
+    void theMainWindowHoldsTheTimeLeft();
     void theTrayMenuFits();
 
 private:
@@ -332,6 +336,19 @@ void TestLayout::everyFormFits()
                                 .arg(notice->sizeHint().height())
                                 .arg(notice->width())
                                 .arg(notice->height())));
+        // No empty band at the bottom: the margin below the lowest row is the one above the first.
+        int top = f.height();
+        int bottom = 0;
+        for (const QWidget *child : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&f))
+                continue;
+            top = std::min(top, child->geometry().top());
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+        }
+        QVERIFY2(f.height() - bottom <= top + 1,
+                 qPrintable(QStringLiteral("%1 px below the lowest row, %2 px above the first")
+                                .arg(f.height() - bottom)
+                                .arg(top)));
         f.done(QDialog::Rejected);
     } else if (form == u"main") {
         LoadStretchList();
@@ -382,6 +399,48 @@ void TestLayout::theMainWindowHoldsEveryBundledExercise()
     }
     f.hide();
     QVERIFY2(faults.isEmpty(), qPrintable(faultText(faults)));
+}
+
+// The countdown below the buttons during a break of the bundled exercises, and with the
+// widest texts its pace can give.
+void TestLayout::theMainWindowHoldsTheTimeLeft_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("show");
+    QTest::addColumn<double>("later");
+    QTest::newRow("a break of the bundled exercises as it begins") << 0 << 3 << 0.0 << 0.0;
+    QTest::newRow("the 99th of 99, every time as long as it is shown")
+        << 99 << 99 << 99.0 * 3600 << 99.0 * 3600;
+}
+
+void TestLayout::theMainWindowHoldsTheTimeLeft()
+{
+    QFETCH(int, number);
+    QFETCH(int, count);
+    QFETCH(double, show);
+    QFETCH(double, later);
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(LoadStretchList() > 0);
+    gSettings.NumStretches = int16_t(count);
+    frmMainMenu f(services());
+    f.show();
+    QVERIFY(f.StartSession());
+    QVERIFY(!f.timeLeftLabel->text().isEmpty());
+    QVERIFY(!f.breakLeftLabel->text().isEmpty());
+    if (number > 0) {
+        const SessionPace pace = MakeSessionPace(number, count, 0, show, later);
+        f.timeLeftLabel->setText(pace.text());
+        f.breakLeftLabel->setText(pace.breakText());
+    }
+    check(f, QStringLiteral("main window, ") + row);
+    // Read from the chair: no smaller than the instructions, the bar as tall as a line of them.
+    for (const QLabel *label : {f.timeLeftLabel, f.breakLeftLabel})
+        QVERIFY2(QFontInfo(label->font()).pixelSize() >= QFontInfo(f.lblInfo->font()).pixelSize(),
+                 qPrintable(label->objectName()));
+    QVERIFY(f.timeLeftBar->height() >= f.lblInfo->fontMetrics().height());
+    // The unload lets go of the exercise's temporary animation file.
+    f.close();
 }
 
 void TestLayout::theTrayMenuFits()

@@ -26,6 +26,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// The box round the dark pixels of a picture; null when there are none.
+QRect InkOf(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 128 && qGray(p) < 96)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+} // namespace
+
 class TestMainMenu : public QObject, protected FakeServices
 {
     Q_OBJECT
@@ -114,6 +129,39 @@ private slots:
         QCOMPARE(w->height(), Twips(5712));
     }
 
+    // The trade mark sits by the end of the centred word as drawn, raised as a printed
+    // mark is, at this screen's resolution: a column of air between their inks, no more
+    // than a quarter of the word's letter size.
+    void theTradeMarkStandsByTheWord()
+    {
+        makeWindow();
+        QWidget *frame = w->lblStretch->parentWidget();
+        const QRect header = w->lblStretch->geometry().united(w->Label1->geometry());
+        w->Label1->hide();
+        const QRect word = InkOf(frame->grab(header).toImage());
+        w->Label1->show();
+        w->lblStretch->hide();
+        const QRect mark = InkOf(frame->grab(header).toImage());
+        w->lblStretch->show();
+        QVERIFY(!word.isNull());
+        QVERIFY(!mark.isNull());
+        const int em = QFontInfo(w->lblStretch->font()).pixelSize();
+        const auto box = [](const QRect &r) {
+            return QStringLiteral("%1..%2 x %3..%4")
+                .arg(r.left())
+                .arg(r.right())
+                .arg(r.top())
+                .arg(r.bottom());
+        };
+        const QString where =
+            QStringLiteral("word's ink %1, mark's %2, letters of %3 px").arg(box(word), box(mark)).arg(em);
+        QVERIFY2(mark.left() > word.right() + 1, qPrintable(where));
+        QVERIFY2(mark.left() - word.right() - 1 <= em / 4, qPrintable(where));
+        QVERIFY2(mark.top() >= word.top() - 1 && mark.center().y() < word.center().y(), qPrintable(where));
+        QCOMPARE(w->Label1->size(), TwipsRect(2940, 180, 375, 255).size());
+        QCOMPARE(w->Label1->y(), Twips(180));
+    }
+
     // The band below the buttons: inside the window, clear of every button, never
     // focused, and wide and tall enough for its text at this screen's resolution.
     void theTimeLeftSitsInTheBandBelowTheButtons()
@@ -125,20 +173,40 @@ private slots:
             QCOMPARE(w->logicalDpiY(), qEnvironmentVariableIntValue("KINETRA_EXPECT_DPI"));
         QLabel *label = w->timeLeftLabel;
         QProgressBar *bar = w->timeLeftBar;
+        QLabel *whole = w->breakLeftLabel;
         QCOMPARE(label->text(), u"1 of 3 · 0:20 left"_qs);
+        QCOMPARE(whole->text(), u"Whole break · 1:00 left"_qs);
         const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
         int buttonsBottom = 0;
         for (QPushButton *b : buttons)
             buttonsBottom = std::max(buttonsBottom, b->geometry().bottom());
-        for (QWidget *part : {static_cast<QWidget *>(label), static_cast<QWidget *>(bar)}) {
+        for (QWidget *part :
+             {static_cast<QWidget *>(label), static_cast<QWidget *>(bar), static_cast<QWidget *>(whole)}) {
             QVERIFY(part->isVisible());
             QVERIFY2(part->geometry().top() > buttonsBottom, qPrintable(part->objectName()));
             QVERIFY2(w->rect().contains(part->geometry()), qPrintable(part->objectName()));
             QCOMPARE(part->focusPolicy(), Qt::NoFocus);
         }
         QVERIFY(bar->geometry().top() > label->geometry().bottom());
-        QVERIFY(label->width() >= label->sizeHint().width());
-        QVERIFY(label->height() >= label->sizeHint().height());
+        QVERIFY(!whole->geometry().intersects(label->geometry()));
+        QVERIFY(!whole->geometry().intersects(bar->geometry()));
+        for (QLabel *text : {label, whole}) {
+            QVERIFY(text->width() >= text->sizeHint().width());
+            QVERIFY(text->height() >= text->sizeHint().height());
+            // Read from the chair: no smaller than the instructions, nor than the buttons.
+            QVERIFY2(QFontInfo(text->font()).pixelSize() > QFontInfo(w->lblInfo->font()).pixelSize(),
+                     qPrintable(text->objectName()));
+            QVERIFY2(QFontInfo(text->font()).pixelSize() > QFontInfo(w->cmdNext->font()).pixelSize(),
+                     qPrintable(text->objectName()));
+        }
+        // The exercise's time and bar stand in the figure's column, under its step buttons,
+        // the bar a line of text tall.
+        const int columnLeft = w->cmdPrev->geometry().left();
+        const int columnRight = w->cmdNext->geometry().right();
+        for (QWidget *part : {static_cast<QWidget *>(label), static_cast<QWidget *>(bar)})
+            QVERIFY2(part->geometry().left() >= columnLeft && part->geometry().right() <= columnRight,
+                     qPrintable(part->objectName()));
+        QVERIFY(bar->height() >= w->lblInfo->fontMetrics().height());
         QCOMPARE(w->height(), Twips(5712));
         // Tab goes round the buttons only.
         w->cmdDone->setFocus();
@@ -164,6 +232,9 @@ private slots:
         QVERIFY(!w->timeLeftLabel->accessibleDescription().isEmpty());
         QVERIFY(!w->timeLeftBar->accessibleName().isEmpty());
         QCOMPARE(w->timeLeftBar->accessibleDescription(), QStringLiteral("15 seconds left"));
+        // The break is this exercise's 15 s and the third's 20.
+        QCOMPARE(w->breakLeftLabel->text(), u"Whole break · 0:35 left"_qs);
+        QCOMPARE(w->breakLeftLabel->accessibleName(), u"Whole break · 0:35 left"_qs);
         QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w->timeLeftBar);
         QVERIFY(access && access->valueInterface());
         QCOMPARE(access->valueInterface()->currentValue().toInt(), 25);
@@ -196,6 +267,7 @@ private slots:
         QTest::mouseClick(w->cmdDone, Qt::LeftButton);
         QCOMPARE(w->WindowStateCode(), 1);
         QCOMPARE(w->timeLeftLabel->text(), QString());
+        QCOMPARE(w->breakLeftLabel->text(), QString());
         QCOMPARE(w->timeLeftBar->value(), 0);
         // No timer of the window runs but the schedule's own.
         QVERIFY(!w->tmrNext->isEnabled());

@@ -26,8 +26,8 @@ const char Usage[] =
     "  -QWM           diagnostic mode: traces on standard error, a break prompt every few "
     "seconds\n"
     "  --statistics   print what the answer log says: the answers per day and the totals\n"
-    "  --days N       only the last N days, today included (without it: every day\n"
-    "                 from the first record on)\n"
+    "  --days N       only the last N days, today included, none before the first\n"
+    "                 record (without it: every day from the first record on)\n"
     "  --csv          the answers per day as CSV (RFC 4180, CRLF line ends), with the header\n"
     "                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other,\n"
     "                 stretch_now,restored,away,woken\n"
@@ -108,27 +108,37 @@ int runStatistics(const Request &r, const IClock &clock)
     UsePaths(ThisProgramsPaths());
     const QString path = AnswerLogPath();
     const qint64 today = Today(clock.now());
-    const AnswerLogData log = AnswerLogData::load(path, today);
-    if (log.state() == AnswerLogData::State::Unreadable) {
-        printError(log.error());
+    // From the first record on (today alone without one), and with --days no earlier
+    // than its first day: days before the log began would only be empty rows.
+    const qint64 earliest = r.days > 0 ? today - std::min<qint64>(r.days, today) + 1 : 1;
+    AnswerTally tally(today, earliest);
+    QString error;
+    // The per-day table and the text need only the counts, so the log passes through the
+    // tally in pieces; the records CSV prints every record, so it reads the log whole.
+    AnswerLogData log;
+    AnswerLogData::State state = AnswerLogData::State::Missing;
+    if (r.records) {
+        log = AnswerLogData::load(path, today);
+        state = log.state();
+        error = log.error();
+        tally.add(log.records(), log.recordCount() * LogRecordLength + log.skippedBytes());
+    } else {
+        state = TallyLogFile(path, tally, &error);
+    }
+    if (state == AnswerLogData::State::Unreadable) {
+        printError(error);
         return 1;
     }
-    qint64 first = today;
-    if (r.days > 0)
-        first = std::max<qint64>(today - std::min<qint64>(r.days, today) + 1, 1);
-    else if (const qint64 recorded = FirstRecordedDay(log); recorded > 0)
-        first = recorded;
+    const AnswerSummary summary = tally.summary();
 
-    const bool missing = log.state() == AnswerLogData::State::Missing;
+    const bool missing = state == AnswerLogData::State::Missing;
     const QString none = QStringLiteral("No breaks recorded yet (no answer log at %1).").arg(path);
     QByteArray out;
     if (!r.csv) {
-        out = missing
-                  ? none.toLocal8Bit() + '\n'
-                  : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(Summarise(log, first, today));
+        out = missing ? none.toLocal8Bit() + '\n'
+                      : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(summary);
     } else {
-        const AnswerSummary summary = Summarise(log, first, today);
-        out = r.records ? RecordsCsv(log, first, today) : DailyCsv(summary);
+        out = r.records ? RecordsCsv(log, summary.firstDay, today) : DailyCsv(summary);
         // Standard output stays CSV; what was not counted is said beside it.
         if (missing)
             std::fprintf(stderr, "%s\n", none.toLocal8Bit().constData());

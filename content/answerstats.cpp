@@ -9,54 +9,133 @@
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
-
-constexpr int DaySeconds = 86400;
 
 QString isoDate(qint64 day)
 {
     return Num2Date(day).toString(Qt::ISODate);
 }
 
-// HH:MM:SS of a time of day, written in place: a million records make a million of these.
-void appendClockTime(QByteArray &out, int32_t seconds)
+// One line of a table made in place and appended whole: the tables have a row for every
+// day, some 3,650 for ten years of a log, and the records CSV one for every record. The
+// longest line, a day of the text table, is under 240 characters.
+class LineText
 {
-    const int parts[3] = {seconds / 3600, seconds / 60 % 60, seconds % 60};
-    char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        text[i * 3] = char('0' + parts[i] / 10);
-        text[i * 3 + 1] = char('0' + parts[i] % 10);
+public:
+    void add(char c) { m_text[m_size++] = c; }
+    void add(const char *text, int length)
+    {
+        std::memcpy(m_text + m_size, text, size_t(length));
+        m_size += length;
     }
-    out.append(text, 8);
+    void spaces(int count)
+    {
+        std::memset(m_text + m_size, ' ', size_t(count));
+        m_size += count;
+    }
+    // A number in decimal, right-aligned in width characters (wider when it needs more).
+    void number(qint64 value, int width = 0)
+    {
+        char text[24];
+        const int length = int(std::to_chars(text, text + sizeof text, value).ptr - text);
+        if (length < width)
+            spaces(width - length);
+        add(text, length);
+    }
+    // YYYY-MM-DD, worked out with integers (the civil calendar from a count of days): a
+    // QDate's text costs thousands of instructions. Years outside 1000 … 9999, which no
+    // log reaches, take isoDate.
+    void isoDate(qint64 day)
+    {
+        // Days since 1 March of the year 0, in eras of 400 years (146,097 days); day 1 is
+        // 1 January 1980, 3,652 days after 1 January 1970, which is day 719,468 of that count.
+        const qint64 z = day + 3651 + 719468;
+        const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+        const qint64 ofEra = z - era * 146097;
+        const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
+        const qint64 ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+        const qint64 monthFromMarch = (5 * ofYear + 2) / 153;
+        const int dayOfMonth = int(ofYear - (153 * monthFromMarch + 2) / 5 + 1);
+        const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+        const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+        if (year < 1000 || year > 9999) {
+            // QDate writes at most 10 characters, none outside 0 … 9999.
+            const QByteArray text = ::isoDate(day).toLatin1().left(10);
+            add(text.constData(), int(text.size()));
+            return;
+        }
+        digits(int(year), 4);
+        add('-');
+        digits(month, 2);
+        add('-');
+        digits(dayOfMonth, 2);
+    }
+    // HH:MM:SS of a time of day.
+    void clockTime(int32_t seconds)
+    {
+        digits(seconds / 3600, 2);
+        add(':');
+        digits(seconds / 60 % 60, 2);
+        add(':');
+        digits(seconds % 60, 2);
+    }
+    void appendTo(QByteArray &out)
+    {
+        out.append(m_text, m_size);
+        m_size = 0;
+    }
+
+private:
+    // value (0 or more) in count digits, zeros in front.
+    void digits(int value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            m_text[m_size + i] = char('0' + value % 10);
+        m_size += count;
+    }
+
+    char m_text[256];
+    int m_size = 0;
+};
+
+// The column of each code the program writes (0 … 11), Other for any other code.
+constexpr std::array<uint8_t, 12> KindOfEachCode = [] {
+    std::array<uint8_t, 12> kinds{};
+    kinds.fill(uint8_t(AnswerKind::Other));
+    kinds[Answer::Begin] = uint8_t(AnswerKind::Begun);
+    kinds[Answer::DelayOneMinute] = uint8_t(AnswerKind::Delayed1);
+    kinds[Answer::DelayFiveMinutes] = uint8_t(AnswerKind::Delayed5);
+    kinds[Answer::Cancel] = uint8_t(AnswerKind::Cancelled);
+    kinds[Answer::NoAnswer] = uint8_t(AnswerKind::NoAnswer);
+    kinds[LogCode::StretchNow] = uint8_t(AnswerKind::StretchNow);
+    kinds[LogCode::Restored] = uint8_t(AnswerKind::Restored);
+    kinds[LogCode::Away] = uint8_t(AnswerKind::Away);
+    kinds[LogCode::Woken] = uint8_t(AnswerKind::Woken);
+    return kinds;
+}();
+
+inline int kindIndex(int16_t code)
+{
+    return uint16_t(code) < KindOfEachCode.size() ? KindOfEachCode[uint16_t(code)] : int(AnswerKind::Other);
 }
+
+// 1 for the kinds that are breaks (begun at the prompt or otherwise), 0 for the rest.
+constexpr std::array<uint8_t, AnswerKinds> IsBreak = [] {
+    std::array<uint8_t, AnswerKinds> breaks{};
+    breaks[size_t(AnswerKind::Begun)] = 1;
+    for (int k = PromptKinds; k < AnswerKinds; ++k)
+        breaks[size_t(k)] = 1;
+    return breaks;
+}();
 
 } // namespace
 
 AnswerKind KindOfCode(int code)
 {
-    switch (code) {
-    case Answer::Begin:
-        return AnswerKind::Begun;
-    case Answer::DelayOneMinute:
-        return AnswerKind::Delayed1;
-    case Answer::DelayFiveMinutes:
-        return AnswerKind::Delayed5;
-    case Answer::Cancel:
-        return AnswerKind::Cancelled;
-    case Answer::NoAnswer:
-        return AnswerKind::NoAnswer;
-    case LogCode::StretchNow:
-        return AnswerKind::StretchNow;
-    case LogCode::Restored:
-        return AnswerKind::Restored;
-    case LogCode::Away:
-        return AnswerKind::Away;
-    case LogCode::Woken:
-        return AnswerKind::Woken;
-    default:
-        return AnswerKind::Other;
-    }
+    return code >= 0 && code < int(KindOfEachCode.size()) ? AnswerKind(KindOfEachCode[size_t(code)])
+                                                          : AnswerKind::Other;
 }
 
 QString AnswerKindName(AnswerKind kind)
@@ -117,33 +196,49 @@ AnswerCounts &AnswerCounts::operator+=(const AnswerCounts &other)
     return *this;
 }
 
-AnswerLogData AnswerLogData::load(const QString &path, qint64 today)
+namespace {
+
+// Opens the log at path for reading after the checks every reader makes; Missing, Read
+// (open) or Unreadable with *error set.
+AnswerLogData::State openLog(const QString &path, QFile &file, QString *error, QIODevice::OpenMode mode)
 {
-    AnswerLogData log;
-    log.m_today = today;
-    QFile file(path);
     if (!file.exists())
-        return log;
-    const auto unreadable = [&log, &path](const QString &why) {
-        log.m_state = State::Unreadable;
-        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, why);
-        return log;
+        return AnswerLogData::State::Missing;
+    const auto unreadable = [&path, error](const QString &why) {
+        *error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, why);
+        return AnswerLogData::State::Unreadable;
     };
     // A pipe or a device (a link to /dev/zero) would be read without end, or wait for a
     // writer: only a regular file is a log, and one of a size a log can have.
     const QFileInfo info(path);
     if (!info.isFile())
         return unreadable(QStringLiteral("it is not a regular file"));
-    if (info.size() > MaxLogBytes)
-        return unreadable(QStringLiteral("it is larger than %1 MB").arg(MaxLogBytes / (1024 * 1024)));
+    if (info.size() > AnswerLogData::MaxLogBytes)
+        return unreadable(
+            QStringLiteral("it is larger than %1 MB").arg(AnswerLogData::MaxLogBytes / (1024 * 1024)));
+    if (!file.open(QIODevice::ReadOnly | mode))
+        return unreadable(file.errorString());
+    return AnswerLogData::State::Read;
+}
+
+} // namespace
+
+AnswerLogData AnswerLogData::load(const QString &path, qint64 today)
+{
+    AnswerLogData log;
+    log.m_today = today;
+    QFile file(path);
+    log.m_state = openLog(path, file, &log.m_error, {});
+    if (log.m_state != State::Read)
+        return log;
     // One read of the whole file: the log is small next to what a read per record would cost.
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
+    if (file.error() != QFileDevice::NoError) {
+        log.m_state = State::Unreadable;
+        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
+        return log;
+    }
     log.m_bytes = std::move(bytes);
-    log.m_state = State::Read;
     return log;
 }
 
@@ -154,21 +249,6 @@ AnswerLogData AnswerLogData::fromBytes(QByteArray bytes, qint64 today)
     log.m_bytes = std::move(bytes);
     log.m_state = State::Read;
     return log;
-}
-
-qint64 DayOfField(uint16_t field, qint64 today)
-{
-    // How many days before today a day with these low 16 bits last was: 0 … 65535.
-    return today - ((today - field) & 0xffff);
-}
-
-bool AnswerLogData::record(qint64 i, AnswerRecord &out) const
-{
-    const char *at = m_bytes.constData() + i * LogRecordLength;
-    out.day = DayOfField(qFromLittleEndian<quint16>(at), m_today);
-    out.seconds = qFromLittleEndian<qint32>(at + 2);
-    out.code = qFromLittleEndian<qint16>(at + 6);
-    return out.day >= 1 && out.seconds >= 0 && out.seconds < DaySeconds;
 }
 
 double AnswerSummary::shareBegun() const
@@ -207,15 +287,20 @@ int AnswerSummary::busiestHour() const
 
 qint64 FirstRecordedDay(const AnswerLogData &log)
 {
-    qint64 first = 0;
+    // Every record in range is on a day up to today: the earliest is a minimum, without
+    // a branch a record.
+    const qint64 today = log.today();
+    const qint64 none = today + 1;
+    qint64 first = none;
     AnswerRecord r;
-    for (qint64 i = 0, n = log.recordCount(); i < n; ++i) {
-        if (log.record(i, r) && (first == 0 || r.day < first))
-            first = r.day;
-    }
-    return first;
+    const char *at = log.records();
+    for (const char *end = at + log.recordCount() * LogRecordLength; at != end; at += LogRecordLength)
+        first = std::min(first, AnswerLogData::decode(at, today, r) ? r.day : none);
+    return first == none ? 0 : first;
 }
 
+// One pass, nothing allocated in it: a record is decoded in place, its day found in the
+// flat per-day table by subtraction and its column by a table of the codes.
 AnswerSummary Summarise(const AnswerLogData &log, qint64 firstDay, qint64 lastDay)
 {
     AnswerSummary s;
@@ -223,22 +308,130 @@ AnswerSummary Summarise(const AnswerLogData &log, qint64 firstDay, qint64 lastDa
     s.lastDay = std::max(lastDay, firstDay - 1);
     s.perDay.resize(size_t(s.days()));
     s.skippedBytes = log.skippedBytes();
+    AnswerCounts *const perDay = s.perDay.data();
+    const auto days = uint64_t(s.days());
+    const qint64 today = log.today();
+    std::array<qint64, 24> byHour{};
+    qint64 leftOut = 0;
     AnswerRecord r;
-    for (qint64 i = 0, n = log.recordCount(); i < n; ++i) {
-        if (!log.record(i, r)) {
-            ++s.leftOut;
+    const char *at = log.records();
+    for (const char *end = at + log.recordCount() * LogRecordLength; at != end; at += LogRecordLength) {
+        const bool inRange = AnswerLogData::decode(at, today, r);
+        leftOut += inRange ? 0 : 1;
+        // A day before firstDay wraps to far beyond the table.
+        const auto index = uint64_t(r.day - firstDay);
+        if (!inRange || index >= days)
             continue;
-        }
-        if (r.day < firstDay || r.day > lastDay)
-            continue;
-        const AnswerKind kind = KindOfCode(r.code);
-        ++s.perDay[size_t(r.day - firstDay)][kind];
-        if (kind == AnswerKind::Begun || int(kind) >= PromptKinds)
-            ++s.begunByHour[size_t(r.seconds / 3600)];
+        const int kind = kindIndex(r.code);
+        ++perDay[index].n[size_t(kind)];
+        byHour[size_t(r.seconds / 3600)] += IsBreak[size_t(kind)];
     }
+    s.begunByHour = byHour;
+    s.leftOut = leftOut;
     for (const AnswerCounts &day : s.perDay)
         s.totals += day;
     return s;
+}
+
+AnswerTally::AnswerTally(qint64 today, qint64 earliest)
+    : m_today(today), m_mostDaysBack(std::max<qint64>(today - std::max<qint64>(earliest, 1), 0))
+{
+}
+
+void AnswerTally::add(const char *bytes, qint64 size)
+{
+    if (m_partialSize > 0) {
+        const int more = int(std::min<qint64>(LogRecordLength - m_partialSize, size));
+        std::memcpy(m_partial + m_partialSize, bytes, size_t(more));
+        m_partialSize += more;
+        bytes += more;
+        size -= more;
+        if (m_partialSize < LogRecordLength)
+            return;
+        addRecords(m_partial, 1);
+        m_partialSize = 0;
+    }
+    const qint64 whole = size / LogRecordLength;
+    addRecords(bytes, whole);
+    m_partialSize = int(size - whole * LogRecordLength);
+    std::memcpy(m_partial, bytes + whole * LogRecordLength, size_t(m_partialSize));
+}
+
+// A record's day is counted by how many days before today it is: the table grows to the
+// first record and no further, and a log in time order grows it once, at its first record.
+void AnswerTally::addRecords(const char *records, qint64 count)
+{
+    // The loop works on locals, written back once: the counts it stores could otherwise
+    // be the members it reads, as far as the compiler knows, and each is read again.
+    const qint64 today = m_today;
+    const auto mostDaysBack = uint64_t(m_mostDaysBack);
+    AnswerCounts *daysBack = m_daysBack.data();
+    uint64_t tableDays = m_daysBack.size();
+    std::array<qint64, 24> byHour = m_byHour;
+    qint64 leftOut = 0;
+    bool beforeEarliest = false;
+    AnswerRecord r;
+    for (const char *at = records, *end = records + count * LogRecordLength; at != end;
+         at += LogRecordLength) {
+        if (!AnswerLogData::decode(at, today, r)) {
+            ++leftOut;
+            continue;
+        }
+        const auto back = uint64_t(today - r.day);
+        if (back > mostDaysBack) {
+            beforeEarliest = true;
+            continue;
+        }
+        if (back >= tableDays) {
+            m_daysBack.resize(back + 1);
+            daysBack = m_daysBack.data();
+            tableDays = m_daysBack.size();
+        }
+        const int kind = kindIndex(r.code);
+        ++daysBack[back].n[size_t(kind)];
+        byHour[size_t(r.seconds / 3600)] += IsBreak[size_t(kind)];
+    }
+    m_byHour = byHour;
+    m_leftOut += leftOut;
+    m_beforeEarliest = m_beforeEarliest || beforeEarliest;
+}
+
+AnswerSummary AnswerTally::summary() const
+{
+    AnswerSummary s;
+    const qint64 days =
+        m_beforeEarliest ? m_mostDaysBack + 1 : std::max<qint64>(qint64(m_daysBack.size()), 1);
+    s.firstDay = m_today - days + 1;
+    s.lastDay = m_today;
+    s.perDay.resize(size_t(days));
+    std::reverse_copy(m_daysBack.begin(), m_daysBack.end(), s.perDay.end() - qsizetype(m_daysBack.size()));
+    for (const AnswerCounts &day : m_daysBack)
+        s.totals += day;
+    s.begunByHour = m_byHour;
+    s.leftOut = m_leftOut;
+    s.skippedBytes = m_partialSize;
+    return s;
+}
+
+AnswerLogData::State TallyLogFile(const QString &path, AnswerTally &tally, QString *error)
+{
+    QFile file(path);
+    const AnswerLogData::State state = openLog(path, file, error, QIODevice::Unbuffered);
+    if (state != AnswerLogData::State::Read)
+        return state;
+    // Pieces of 64 KiB, the same buffer for each: the pages of a buffer the size of the
+    // log, each new to the process, cost more than the pass over it.
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), qint64(buffer.size()));
+        if (got < 0) {
+            *error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
+            return AnswerLogData::State::Unreadable;
+        }
+        if (got == 0)
+            return state;
+        tally.add(buffer.data(), got);
+    }
 }
 
 Grouping GroupingFor(qint64 days)
@@ -314,11 +507,16 @@ QByteArray DailyCsv(const AnswerSummary &summary)
         out += ',' + CsvField(AnswerKindName(AnswerKind(k)));
     out += CsvLineEnd;
     out.reserve(out.size() + summary.days() * 32);
+    // A date never needs quoting, nor a number.
+    LineText line;
     for (qint64 day = summary.firstDay; day <= summary.lastDay; ++day) {
-        out += CsvField(isoDate(day));
-        for (qint64 v : summary.perDay[size_t(day - summary.firstDay)].n)
-            out += ',' + QByteArray::number(v);
-        out += CsvLineEnd;
+        line.isoDate(day);
+        for (qint64 v : summary.perDay[size_t(day - summary.firstDay)].n) {
+            line.add(',');
+            line.number(v);
+        }
+        line.add(CsvLineEnd, 2);
+        line.appendTo(out);
     }
     return out;
 }
@@ -331,25 +529,20 @@ QByteArray RecordsCsv(const AnswerLogData &log, qint64 firstDay, qint64 lastDay)
     QByteArray names[AnswerKinds];
     for (int k = 0; k < AnswerKinds; ++k)
         names[k] = CsvField(AnswerKindName(AnswerKind(k)));
-    // Records come day by day, so one date's text serves a run of them.
-    qint64 dateDay = 0;
-    QByteArray date;
+    LineText line;
     for (qint64 i = 0, n = log.recordCount(); i < n; ++i) {
         if (!log.record(i, r) || r.day < firstDay || r.day > lastDay)
             continue;
-        if (r.day != dateDay) {
-            dateDay = r.day;
-            date = CsvField(isoDate(r.day));
-        }
-        out += date;
-        out += ',';
-        appendClockTime(out, r.seconds);
-        out += ',';
-        char code[8];
-        out.append(code, std::to_chars(code, code + sizeof code, r.code).ptr - code);
-        out += ',';
-        out += names[int(KindOfCode(r.code))];
-        out += CsvLineEnd;
+        line.isoDate(r.day);
+        line.add(',');
+        line.clockTime(r.seconds);
+        line.add(',');
+        line.number(r.code);
+        line.add(',');
+        const QByteArray &name = names[int(KindOfCode(r.code))];
+        line.add(name.constData(), int(name.size()));
+        line.add(CsvLineEnd, 2);
+        line.appendTo(out);
     }
     return out;
 }
@@ -367,21 +560,32 @@ QByteArray SummaryText(const AnswerSummary &s)
     for (const char *h : headings)
         out += QStringLiteral("  ") + QString::fromLatin1(h);
     out += u'\n';
+    // The rows are ASCII, written as bytes: there is one for every day of the range.
+    QByteArray text = out.toUtf8();
+    out.clear();
+    text.reserve(text.size() + (s.days() + 1) * 128 + 1024);
+    LineText row;
+    const auto counts = [&row, &text](const AnswerCounts &c, bool gap) {
+        for (int k = 0; k < AnswerKinds; ++k) {
+            const int width = int(qstrlen(headings[k]));
+            row.spaces(2);
+            if (gap) {
+                row.spaces(width - 1);
+                row.add('-');
+            } else {
+                row.number(c.n[size_t(k)], width);
+            }
+        }
+        row.add('\n');
+        row.appendTo(text);
+    };
     for (qint64 day = s.firstDay; day <= s.lastDay; ++day) {
         const AnswerCounts &c = s.perDay[size_t(day - s.firstDay)];
-        out += isoDate(day);
-        const bool gap = c.total() == 0;
-        for (int k = 0; k < AnswerKinds; ++k) {
-            const QString v = gap ? QStringLiteral("-") : QString::number(c.n[size_t(k)]);
-            out += QStringLiteral("  ") + v.rightJustified(int(qstrlen(headings[k])));
-        }
-        out += u'\n';
+        row.isoDate(day);
+        counts(c, c.total() == 0);
     }
-    out += QStringLiteral("%1").arg(QStringLiteral("total"), -10);
-    for (int k = 0; k < AnswerKinds; ++k)
-        out += QStringLiteral("  ") +
-               QString::number(s.totals.n[size_t(k)]).rightJustified(int(qstrlen(headings[k])));
-    out += u'\n';
+    row.add("total     ", 10);
+    counts(s.totals, false);
     const auto line = [&out](const char *what, const QString &value) {
         out += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(what), -34).arg(value);
     };
@@ -407,5 +611,5 @@ QByteArray SummaryText(const AnswerSummary &s)
         line("Skipped:", QStringLiteral("%1 %2 of a torn last record")
                              .arg(s.skippedBytes)
                              .arg(s.skippedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
-    return out.toUtf8();
+    return text + out.toUtf8();
 }

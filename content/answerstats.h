@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QtEndian>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -87,7 +88,12 @@ public:
 
     // Record i decoded; false when it is out of range: its day before 1 January
     // 1980 or after today, or its time of day outside 0 … 86399 seconds.
-    bool record(qint64 i, AnswerRecord &out) const;
+    bool record(qint64 i, AnswerRecord &out) const { return decode(records() + i * 8, m_today, out); }
+
+    // For a pass over every record: the first record's bytes, recordCount() records of 8
+    // bytes each, decoded one by one with decode (as record does), inline.
+    const char *records() const { return m_bytes.constData(); }
+    static inline bool decode(const char *at, qint64 today, AnswerRecord &out);
 
 private:
     State m_state = State::Missing;
@@ -98,7 +104,19 @@ private:
 
 // The full day number of a record's 16-bit day field: the latest day up to today
 // whose low 16 bits are the field's (the log keeps the day number modulo 65536).
-qint64 DayOfField(uint16_t field, qint64 today);
+inline qint64 DayOfField(uint16_t field, qint64 today)
+{
+    // How many days before today a day with these low 16 bits last was: 0 … 65535.
+    return today - ((today - field) & 0xffff);
+}
+
+bool AnswerLogData::decode(const char *at, qint64 today, AnswerRecord &out)
+{
+    out.day = DayOfField(qFromLittleEndian<quint16>(at), today);
+    out.seconds = qFromLittleEndian<qint32>(at + 2);
+    out.code = qFromLittleEndian<qint16>(at + 6);
+    return out.day >= 1 && uint32_t(out.seconds) < 86400;
+}
 
 // The counts of the days firstDay … lastDay (both included).
 struct AnswerSummary
@@ -128,6 +146,35 @@ struct AnswerSummary
 // The earliest day of a record in range; 0 when none is.
 qint64 FirstRecordedDay(const AnswerLogData &log);
 AnswerSummary Summarise(const AnswerLogData &log, qint64 firstDay, qint64 lastDay);
+
+// The log counted as its bytes come, in pieces of any size, without holding them: the
+// summary of the days from the first record in range up to today, but none before
+// earliest (today alone while no record is in range), as Summarise gives it for those
+// days. One pass serves both the first day and the counts, and memory stays one table
+// entry a day whatever the log's length: what the statistics command prints.
+class AnswerTally
+{
+public:
+    AnswerTally(qint64 today, qint64 earliest);
+    void add(const char *bytes, qint64 size);
+    AnswerSummary summary() const;
+
+private:
+    void addRecords(const char *records, qint64 count);
+
+    qint64 m_today = 0;
+    qint64 m_mostDaysBack = 0;            // today - earliest
+    bool m_beforeEarliest = false;        // a record in range before earliest
+    std::vector<AnswerCounts> m_daysBack; // index: days before today, up to the first record
+    std::array<qint64, 24> m_byHour{};
+    qint64 m_leftOut = 0;
+    char m_partial[8] = {}; // the start of a record whose end is still to come
+    int m_partialSize = 0;
+};
+
+// The log at path, read in pieces into tally: what load reads, the same checks first, but
+// never the whole file in memory at once. Missing, Read, or Unreadable with *error set.
+AnswerLogData::State TallyLogFile(const QString &path, AnswerTally &tally, QString *error);
 
 // The chart's bars: days, weeks (starting on weekStart) or months.
 enum class Grouping

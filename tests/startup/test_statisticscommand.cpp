@@ -81,6 +81,8 @@ private slots:
     void noLog_data();
     void noLog();
     void dailyCsvReadBack();
+    void daysReachNoFurtherThanTheLog_data();
+    void daysReachNoFurtherThanTheLog();
     void recordsCsvReadBack();
     void unreadableLog();
     void badSwitches_data();
@@ -155,23 +157,22 @@ void TestStatisticsCommand::textTable()
                          record(t, 100, 5) + record(t.addDays(-2), 10 * 3600 + 60, 8) +
                          record(t, 12 * 3600, 9) + record(t, 13 * 3600, 10) + record(t, 14 * 3600, 11) +
                          record(t.addDays(30), 100, 1) + record(t, 86400, 1) + "torn");
+    // Five days asked for, four in the log: the table starts at the first record.
     const Run r = run({QStringLiteral("--statistics"), QStringLiteral("--days"), QStringLiteral("5")});
     QCOMPARE(r.code, 0);
     const QDate d = r.today;
     const QString expected =
         QStringLiteral(
             "Answer log: %1\n"
-            "%2 to %3 (5 days)\n"
+            "%2 to %3 (4 days)\n"
             "\n"
             "date        begun  delayed 1 min  delayed 5 min  cancelled  no answer  other  stretch now  "
             "restored  away  woken\n"
-            "%2      -              -              -          -          -      -            -         "
-            "-     -      -\n"
-            "%4      1              1              0          0          0      0            0         "
+            "%2      1              1              0          0          0      0            0         "
             "0     0      0\n"
-            "%5      2              0              1          0          0      0            1         "
+            "%4      2              0              1          0          0      0            1         "
             "0     0      0\n"
-            "%6      -              -              -          -          -      -            -         "
+            "%5      -              -              -          -          -      -            -         "
             "-     -      -\n"
             "%3      0              0              0          1          1      1            0         "
             "1     1      1\n"
@@ -187,8 +188,8 @@ void TestStatisticsCommand::textTable()
             "Most breaks begun:                 10:00-11:00 (3)\n"
             "Left out:                          2 records out of range\n"
             "Skipped:                           4 bytes of a torn last record\n")
-            .arg(QFileInfo(m_log).absoluteFilePath(), iso(d.addDays(-4)), iso(d), iso(d.addDays(-3)),
-                 iso(d.addDays(-2)), iso(d.addDays(-1)));
+            .arg(QFileInfo(m_log).absoluteFilePath(), iso(d.addDays(-3)), iso(d), iso(d.addDays(-2)),
+                 iso(d.addDays(-1)));
     QCOMPARE(QString::fromUtf8(r.out), expected);
     QCOMPARE(r.err, QByteArray());
     // Reading never changes the log.
@@ -202,11 +203,11 @@ void TestStatisticsCommand::noLog_data()
     QTest::addColumn<QString>("err");
     const QString none = QStringLiteral("No breaks recorded yet (no answer log at %1).\n");
     QTest::newRow("the text says so") << QStringList{"--statistics"} << none << QString();
-    QTest::newRow("the daily CSV has its header and zeros, the note goes to standard error")
+    QTest::newRow("the daily CSV has its header and today's zeros, the note goes to standard error")
         << QStringList{"--statistics", "--csv", "--days=2"}
         << QStringLiteral(
                "date,begun,delayed_1,delayed_5,cancelled,no_answer,other,stretch_now,restored,away,"
-               "woken\r\n%2,0,0,0,0,0,0,0,0,0,0\r\n%3,0,0,0,0,0,0,0,0,0,0\r\n")
+               "woken\r\n%2,0,0,0,0,0,0,0,0,0,0\r\n")
         << none;
     QTest::newRow("the records CSV has its header only")
         << QStringList{"--statistics", "--records", "--csv"} << QStringLiteral("date,time,code,answer\r\n")
@@ -221,8 +222,7 @@ void TestStatisticsCommand::noLog()
     const Run r = run(args);
     QCOMPARE(r.code, 0);
     const QString path = QFileInfo(m_log).absoluteFilePath();
-    const QString expectedOut =
-        out.contains(u"%2") ? out.arg(iso(r.today.addDays(-1)), iso(r.today)) : out.arg(path);
+    const QString expectedOut = out.contains(u"%2") ? out.arg(iso(r.today)) : out.arg(path);
     QCOMPARE(QString::fromUtf8(r.out), expectedOut);
     QCOMPARE(QString::fromUtf8(r.err), err.isEmpty() ? err : err.arg(path));
     QVERIFY(!QFile::exists(m_log));
@@ -257,6 +257,43 @@ void TestStatisticsCommand::dailyCsvReadBack()
             expected[7] = QStringLiteral("1");
         QCOMPARE(rows[i].mid(1), expected);
     }
+}
+
+void TestStatisticsCommand::daysReachNoFurtherThanTheLog_data()
+{
+    QTest::addColumn<QList<int>>("recordDays"); // days after today of the records (-2: two days ago)
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<int>("firstDay"); // of the table, days after today
+    QTest::newRow("fewer days than the log holds: today and the days before it")
+        << QList<int>{-40, -2} << QStringLiteral("10") << -9;
+    QTest::newRow("as many days as the log holds") << QList<int>{-4, 0} << QStringLiteral("5") << -4;
+    QTest::newRow("more days than the log holds: from the first record on")
+        << QList<int>{-3, -1} << QStringLiteral("30") << -3;
+    QTest::newRow("days back past 1980: from the first record on")
+        << QList<int>{-3, 0} << QStringLiteral("99999999999") << -3;
+    QTest::newRow("the first record anywhere in the log")
+        << QList<int>{-1, -6, -2} << QStringLiteral("8") << -6;
+    QTest::newRow("only a record out of range: today alone") << QList<int>{1} << QStringLiteral("7") << 0;
+}
+
+void TestStatisticsCommand::daysReachNoFurtherThanTheLog()
+{
+    QFETCH(QList<int>, recordDays);
+    QFETCH(QString, days);
+    QFETCH(int, firstDay);
+    const QDate t = QDate::currentDate();
+    QByteArray log;
+    for (int d : recordDays)
+        log += record(t.addDays(d), 3600, 1);
+    writeFile(m_log, log);
+    const Run r =
+        run({QStringLiteral("--statistics"), QStringLiteral("--csv"), QStringLiteral("--days"), days});
+    QCOMPARE(r.code, 0);
+    bool crlf = false;
+    const QList<QStringList> rows = parseCsv(r.out, &crlf);
+    QCOMPARE(rows.size(), 1 - firstDay + 1);
+    for (int i = 1; i < rows.size(); ++i)
+        QCOMPARE(rows[i].value(0), iso(r.today.addDays(firstDay + i - 1)));
 }
 
 void TestStatisticsCommand::recordsCsvReadBack()

@@ -49,6 +49,9 @@ private slots:
     void dayFieldAcrossItsWrap_data();
     void dayFieldAcrossItsWrap();
     void totals();
+    void tally_data();
+    void tally();
+    void datesOfEveryRow();
     void buckets_data();
     void buckets();
     void daysOfRange_data();
@@ -224,6 +227,112 @@ void TestAnswerStats::totals()
     QCOMPARE(none.busiestHour(), -1);
 }
 
+void TestAnswerStats::tally_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<qint64>("today");
+    QTest::addColumn<qint64>("earliest");
+    QTest::addColumn<int>("piece"); // bytes handed to the tally at a time
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("leftOut");
+    QTest::addColumn<qint64>("skipped");
+
+    const QDate d(2024, 3, 5);
+    const qint64 t = Date2Num(d);
+    const QByteArray inOrder = on(d.addDays(-3), QTime(9, 0), 1) + on(d.addDays(-3), QTime(9, 5), 3) +
+                               on(d.addDays(-1), QTime(14, 0), 8) + on(d, QTime(23, 59, 59), 6);
+    QTest::newRow("an empty log is today alone")
+        << QByteArray() << t << qint64(1) << 4096 << t << qint64(0) << qint64(0);
+    QTest::newRow("a log in time order starts at its first record")
+        << inOrder << t << qint64(1) << 4096 << t - 3 << qint64(0) << qint64(0);
+    QTest::newRow("records split across pieces of one byte")
+        << inOrder << t << qint64(1) << 1 << t - 3 << qint64(0) << qint64(0);
+    QTest::newRow("pieces of 5 bytes, records split anywhere")
+        << inOrder << t << qint64(1) << 5 << t - 3 << qint64(0) << qint64(0);
+    QTest::newRow("pieces of 13 bytes") << inOrder << t << qint64(1) << 13 << t - 3 << qint64(0) << qint64(0);
+    QTest::newRow("records in any order start at the earliest, wherever it is")
+        << on(d.addDays(-1), QTime(9, 0), 1) + on(d.addDays(-20), QTime(9, 0), 4) + on(d, QTime(9, 0), 1) +
+               on(d.addDays(-7), QTime(9, 0), 9)
+        << t << qint64(1) << 8 << t - 20 << qint64(0) << qint64(0);
+    QTest::newRow("an earliest day after the first record starts there, the days before not counted")
+        << inOrder + on(d.addDays(-400), QTime(10, 0), 1) << t << t - 2 << 4096 << t - 2 << qint64(0)
+        << qint64(0);
+    QTest::newRow("an earliest day before the first record changes nothing")
+        << inOrder << t << t - 30 << 4096 << t - 3 << qint64(0) << qint64(0);
+    QTest::newRow("records out of range are left out and do not move the first day")
+        << inOrder + on(d.addDays(1), QTime(9, 0), 1) + record(t - 10, 86400, 1) + record(t - 12, -1, 1) << t
+        << qint64(1) << 4096 << t - 3 << qint64(3) << qint64(0);
+    QTest::newRow("only records out of range: today alone")
+        << on(d.addDays(2), QTime(9, 0), 1) + record(t - 5, 90000, 1) << t << qint64(1) << 3 << t << qint64(2)
+        << qint64(0);
+    QTest::newRow("a torn last record is skipped, split across pieces or not")
+        << inOrder + QByteArray("torn") << t << qint64(1) << 6 << t - 3 << qint64(0) << qint64(4);
+    QTest::newRow("a log of less than one record")
+        << QByteArray("abc") << t << qint64(1) << 2 << t << qint64(0) << qint64(3);
+    QTest::newRow("days past the day field's wrap")
+        << record(65530, 3600, 1) + record(65537, 7200, 3) + record(65540, 60, 9) << qint64(65540)
+        << qint64(1) << 8 << qint64(65530) << qint64(0) << qint64(0);
+}
+
+// The tally finds the first day and counts in one pass what Summarise counts for the same
+// days, however the bytes come.
+void TestAnswerStats::tally()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(qint64, today);
+    QFETCH(qint64, earliest);
+    QFETCH(int, piece);
+    QFETCH(qint64, first);
+    QFETCH(qint64, leftOut);
+    QFETCH(qint64, skipped);
+    AnswerTally tally(today, earliest);
+    for (qsizetype at = 0; at < log.size(); at += piece)
+        tally.add(log.constData() + at, std::min<qsizetype>(piece, log.size() - at));
+    const AnswerSummary s = tally.summary();
+    QCOMPARE(s.firstDay, first);
+    QCOMPARE(s.lastDay, today);
+    QCOMPARE(s.leftOut, leftOut);
+    QCOMPARE(s.skippedBytes, skipped);
+    const AnswerSummary expected = Summarise(AnswerLogData::fromBytes(log, today), first, today);
+    QCOMPARE(DailyCsv(s), DailyCsv(expected));
+    QCOMPARE(s.totals, expected.totals);
+    QCOMPARE(s.begunByHour, expected.begunByHour);
+    QCOMPARE(SummaryText(s), SummaryText(expected));
+
+    // The same log read from a file in pieces.
+    const QString path =
+        QDir(qEnvironmentVariable("KINETRA_TEST_ROOT")).filePath(QStringLiteral("tally.STT"));
+    writeFile(path, log);
+    AnswerTally fromFile(today, earliest);
+    QString error;
+    QCOMPARE(TallyLogFile(path, fromFile, &error), AnswerLogData::State::Read);
+    QCOMPARE(DailyCsv(fromFile.summary()), DailyCsv(s));
+    QCOMPARE(fromFile.summary().leftOut, leftOut);
+    QCOMPARE(fromFile.summary().skippedBytes, skipped);
+}
+
+// The tables write their dates with integers: every day the day field reaches, 1 January
+// 1980 to 5 June 2159, reads as the calendar has it.
+void TestAnswerStats::datesOfEveryRow()
+{
+    const qint64 last = 65535;
+    const AnswerSummary s = Summarise(AnswerLogData::fromBytes({}, last), 1, last);
+    const QList<QByteArray> csvRows = DailyCsv(s).split('\n');
+    const QList<QByteArray> textRows = SummaryText(s).split('\n');
+    // The CSV's header, the text's heading lines, then a row a day.
+    QCOMPARE(csvRows.size(), 1 + last + 1);
+    QVERIFY(textRows.size() > 3 + last);
+    for (qint64 day = 1; day <= last; ++day) {
+        const QByteArray date = Num2Date(day).toString(Qt::ISODate).toLatin1();
+        if (!csvRows[day].startsWith(date + ',') || !textRows[2 + day].startsWith(date + "  "))
+            QFAIL(qPrintable(QStringLiteral("day %1: %2 / %3 instead of %4")
+                                 .arg(day)
+                                 .arg(QString::fromLatin1(csvRows[day].left(10)),
+                                      QString::fromLatin1(textRows[2 + day].left(10)),
+                                      QString::fromLatin1(date))));
+    }
+}
+
 void TestAnswerStats::buckets_data()
 {
     QTest::addColumn<qint64>("first");
@@ -395,6 +504,17 @@ void TestAnswerStats::fileStates()
     const AnswerLogData unreadable = AnswerLogData::load(asDir, 20000);
     QCOMPARE(unreadable.state(), AnswerLogData::State::Unreadable);
     QVERIFY2(unreadable.error().contains(asDir), qPrintable(unreadable.error()));
+
+    // The tally's read of a file in pieces finds the same states.
+    AnswerTally tally(20000, 1);
+    QString error;
+    QCOMPARE(TallyLogFile(QDir(dir).filePath(QStringLiteral("none.STT")), tally, &error),
+             AnswerLogData::State::Missing);
+    QCOMPARE(TallyLogFile(asDir, tally, &error), AnswerLogData::State::Unreadable);
+    QCOMPARE(error, unreadable.error());
+    QCOMPARE(TallyLogFile(path, tally, &error), AnswerLogData::State::Read);
+    QCOMPARE(tally.summary().totals.total(), qint64(2));
+    QCOMPARE(tally.summary().skippedBytes, qint64(3));
 }
 
 void TestAnswerStats::onlyARegularFileIsALog_data()
@@ -427,6 +547,10 @@ void TestAnswerStats::onlyARegularFileIsALog()
     const AnswerLogData log = AnswerLogData::load(path, 20000);
     QCOMPARE(log.state(), AnswerLogData::State::Unreadable);
     QVERIFY2(log.error().contains(path) && log.error().contains(why), qPrintable(log.error()));
+    AnswerTally tally(20000, 1);
+    QString error;
+    QCOMPARE(TallyLogFile(path, tally, &error), AnswerLogData::State::Unreadable);
+    QCOMPARE(error, log.error());
     // A regular file at the limit is still read.
     if (kind == u"large") {
         QFile big(path);

@@ -34,12 +34,17 @@ QFont TitleFont()
     return f;
 }
 
-// The time left, to be read from the chair: half as large again as the instructions' 9 points.
-QFont PaceFont()
+// A line of the time left, to be read from the chair: bold and half as large again as the
+// instructions' 9 points, centred, never focused.
+QLabel *MakePaceLabel(QWidget *parent, const QString &name, QRect where, const QString &description)
 {
-    QFont f = FormFont("Arial", 13.5);
-    f.setBold(true);
-    return f;
+    QFont font = FormFont("Arial", 13.5);
+    font.setBold(true);
+    QLabel *label = MakeLabel(parent, name, QString(), where, font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAccessibleDescription(description);
+    return label;
 }
 } // namespace
 
@@ -108,16 +113,10 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     QWidget::setTabOrder(cmdHelp, cmdPrev);
     QWidget::setTabOrder(cmdPrev, cmdNext);
 
-    // Below the buttons, so that it takes no place of theirs, in type larger than the
-    // instructions', to be read from the chair: the exercise's time left and its bar under
-    // the figure, the whole break's beside them. None of them takes the focus.
-    const QFont paceFont = PaceFont();
-    timeLeftLabel = MakeLabel(this, QStringLiteral("timeLeftLabel"), QString(),
-                              TwipsRect(4080, 4740, 3795, 360), paceFont);
-    timeLeftLabel->setAlignment(Qt::AlignCenter);
-    timeLeftLabel->setFocusPolicy(Qt::NoFocus);
-    timeLeftLabel->setAccessibleDescription(
-        QStringLiteral("The exercise of this break and the time left in it"));
+    // Below the buttons, so that it takes no place of theirs: the exercise's time left and
+    // its bar under the figure, the whole break's beside them. None of them takes the focus.
+    timeLeftLabel = MakePaceLabel(this, QStringLiteral("timeLeftLabel"), TwipsRect(4080, 4740, 3795, 360),
+                                  QStringLiteral("The exercise of this break and the time left in it"));
     timeLeftBar = new QProgressBar(this);
     timeLeftBar->setObjectName(QStringLiteral("timeLeftBar"));
     timeLeftBar->setGeometry(TwipsRect(4080, 5145, 3795, 330));
@@ -126,12 +125,9 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     timeLeftBar->setTextVisible(false);
     timeLeftBar->setFocusPolicy(Qt::NoFocus);
     timeLeftBar->setAccessibleName(QStringLiteral("Time gone in this exercise"));
-    breakLeftLabel = MakeLabel(this, QStringLiteral("breakLeftLabel"), QString(),
-                               TwipsRect(120, 4740, 3795, 735), paceFont);
-    breakLeftLabel->setAlignment(Qt::AlignCenter);
-    breakLeftLabel->setFocusPolicy(Qt::NoFocus);
-    breakLeftLabel->setAccessibleDescription(
-        QStringLiteral("The time left in this exercise and the exercises still to come"));
+    breakLeftLabel =
+        MakePaceLabel(this, QStringLiteral("breakLeftLabel"), TwipsRect(120, 4740, 3795, 735),
+                      QStringLiteral("The time left in this exercise and the exercises still to come"));
 
     cycle = new BreakCycle(*this, *this, m_services, this);
     session = cycle->session;

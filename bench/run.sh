@@ -25,7 +25,14 @@
 #   of every thread in /proc/PID/task/*/status, thread by thread (a thread that ends in
 #   between is not counted, one that begins counts whole). Memory is Rss and Pss of /proc/PID/smaps_rollup at the end. A second
 #   Kinetra waits beside them with every desktop source on ([Desktop] NaturalBreaks,
-#   DoNotDisturb and NoPromptAtWake): its wake-ups against the minimal program's.
+#   DoNotDisturb and NoPromptAtWake), on a session bus of its own so that the first Kinetra
+#   is the one that owns the D-Bus name: its wake-ups against the minimal program's.
+# - the D-Bus interface while waiting: the first Kinetra's wake-ups (it owns org.kinetra.Kinetra
+#   on the shared bus, nothing paused; checked after the measurement) against the minimal
+#   program's. Then, the measurement over, `kinetra --status` against it, wall time from
+#   before its exec to its end, --runs times after one warm-up, the median: through the bus,
+#   and through the single-instance socket (DBUS_SESSION_BUS_ADDRESS=disabled:). Beside it
+#   the minimal program's start-up to its first window.
 # - a break: Kinetra started by hand, Escape on the start form ("Stretch Now"). The time
 #   to the first frame runs from the moment the key press reaches the start form (seen
 #   by the probe's own X connection) until the player area of the main window shows the
@@ -106,6 +113,13 @@ e2e_until 10 "the session bus" test -s "$E2E_ROOT/bus-address" || e2e_fail "dbus
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_ROOT/bus-address")
 
+# A bus for the Kinetra with every source on, so that it does not take the D-Bus name.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_ROOT/polite-bus-address" \
+  >"$E2E_ROOT/polite-dbus.log" 2>&1 &
+e2e_track $!
+e2e_until 10 "the third session bus" test -s "$E2E_ROOT/polite-bus-address" || e2e_fail "the third dbus-daemon did not start"
+polite_bus=$(head -n 1 "$E2E_ROOT/polite-bus-address")
+
 # A second bus with a tray host on it: the tests' StatusNotifierWatcher.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_ROOT/tray-bus-address" \
   >"$E2E_ROOT/tray-dbus.log" 2>&1 &
@@ -120,7 +134,7 @@ e2e_until 10 "the tray host" grep -q '^ready' "$E2E_ROOT/snwatcher.log" || e2e_f
 names=(kinetra kinetra-tray minimal)
 declare -A command=([kinetra]="$E2E_PROG/kinetra" [kinetra-tray]="$E2E_PROG/kinetra" [minimal]="$minimal")
 declare -A waiting_args=([kinetra]="-STARTUP" [kinetra-tray]="-STARTUP" [minimal]="")
-declare -A bus=([kinetra-tray]="$tray_bus")
+declare -A bus=([kinetra-tray]="$tray_bus" [polite]="$polite_bus")
 if [ "$peers" = 1 ]; then
   names+=(workrave rsibreak)
   command[workrave]=$(command -v workrave)
@@ -304,7 +318,7 @@ bench_program_with fullframe "$E2E_ROOT/fullframe.DAT"
 bench_break fullframe "$E2E_ROOT/program-fullframe"
 
 # ---- waiting ----------------------------------------------------------------------------
-declare -A wait_pid
+declare -A wait_pid wait_root
 # Kinetra once more with every desktop source on: the idle time asked at each tick,
 # logind's suspends listened to, the clocks compared.
 command[polite]=${command[kinetra]} waiting_args[polite]=-STARTUP
@@ -315,7 +329,7 @@ for name in "${wait_names[@]}"; do
     printf '[Desktop]\nNaturalBreaks=Yes\nDoNotDisturb=Yes\nNoPromptAtWake=Yes\n' >"$root/config/Kinetra.INI"
   # shellcheck disable=SC2086
   bench_bus=${bus[$name]:-} bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
-  wait_pid[$name]=$bench_pid
+  wait_pid[$name]=$bench_pid wait_root[$name]=$root
 done
 e2e_log "waiting: settling for $settle_seconds s"
 sleep "$settle_seconds"
@@ -346,6 +360,33 @@ for name in "${wait_names[@]}"; do
   e2e_log "waiting $name: $switches switches, $((t1 - t0)) ticks, threads $n0 -> $n1, rss $rss KiB, pss $pss KiB"
 done
 e2e_is_minimised "$main" || e2e_fail "the waiting kinetra is no longer minimised"
+# The D-Bus interface was on the bus all along: the waiting Kinetra owns the name (asked of the
+# bus daemon, not of Kinetra).
+owner=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.kinetra.Kinetra 2>/dev/null | awk '{ print $NF }')
+[ "$owner" = "${wait_pid[kinetra]}" ] ||
+  e2e_fail "org.kinetra.Kinetra is owned by '${owner:-nobody}', not by the waiting kinetra (${wait_pid[kinetra]})"
+
+# bench_status WAY ENV...: kinetra --status against the waiting Kinetra, --runs times after a
+# warm-up; sets result[kinetra.WAY] to the median wall time in milliseconds.
+bench_status() {
+  local way=$1 r t0 t1 out times=()
+  shift
+  for ((r = 0; r <= runs; r++)); do
+    t0=$(date +%s%N)
+    out=$(env "$@" "$E2E_PROG/kinetra" --status 2>&1) || e2e_fail "kinetra --status ($way) failed: $out"
+    t1=$(date +%s%N)
+    [ "$r" -eq 0 ] && continue
+    times+=("$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.1f", d / 1e6 }')")
+  done
+  e2e_log "--status $way: ${times[*]} ms; last answer: $out"
+  result[kinetra.$way]=$(median "${times[@]}")
+}
+k_root=${wait_root[kinetra]}
+bench_status status -u DISPLAY HOME="$k_root/home" XDG_RUNTIME_DIR="$k_root/runtime"
+bench_status status.socket -u DISPLAY HOME="$k_root/home" XDG_RUNTIME_DIR="$k_root/runtime" \
+  DBUS_SESSION_BUS_ADDRESS=disabled:
+result[minimal.status]=${result[minimal.startup]} result[minimal.status.socket]=${result[minimal.startup]}
 for name in "${wait_names[@]}"; do bench_stop "${wait_pid[$name]}"; done
 result[kinetra.polite.wakeups]=${result[polite.wakeups]} result[minimal.polite.wakeups]=${result[minimal.wakeups]}
 
@@ -395,6 +436,9 @@ row() {
   row "start-up to first window (median)" startup ms times 1.5
   row "wake-ups while waiting" wakeups "/min" times 2
   row "wake-ups waiting, every source on" polite.wakeups "/min" times 2
+  row "wake-ups waiting, D-Bus name owned" wakeups "/min" times 1.5
+  row "--status answer, bus (median)" status ms under 50
+  row "--status answer, socket (median)" status.socket ms under 50
   row "CPU time while waiting" cpu ms
   row "threads while waiting" threads ""
   row "resident memory while waiting" rss MiB within 8
@@ -420,6 +464,8 @@ row() {
   echo "The 240x240 animations: bundled = exercise 1 (moves and holds, 12.5 fps while moving); always-moving ="
   echo "bench/moving-12fps.txt drawn by kinetra-pack (a changed rectangle every 8/100 s); whole frames = every"
   echo "frame a full new picture at 12 fps (the worst case for the GIF decoder)."
+  echo "--status: wall time of kinetra --status against the waiting Kinetra; beside it the minimal program's"
+  echo "start-up to its first window."
   echo "Wake-ups: context switches, voluntary and involuntary, of all threads. Memory in MiB (1024 KiB)."
   [ "$peers" = 1 ] && echo "Peers: their figure, then Kinetra's as a multiple of it."
 } | tee "$build_dir/bench-result.txt"

@@ -290,7 +290,7 @@ private:
             return;
         if (side) {
             p.disc(at(-2.5, -1), 3.4, m_scene.farColour); // the ear
-            eye(p, at(7.5, 2));
+            eye(p, at(7.5, 2), 4.2);
             return;
         }
         for (double a : earAzimuth)
@@ -330,7 +330,7 @@ private:
         p.raw().drawPath(head.intersected(hair));
     }
 
-    void eye(Painter &p, QPointF centre)
+    void eye(Painter &p, QPointF centre, double radius = 3.6)
     {
         const Pose &q = m_pose;
         const QPointF up = m_headUp;
@@ -341,8 +341,9 @@ private:
             p.raw().drawLine(centre - right * 3 - up * 0.3, centre + right * 3 - up * 0.3);
             return;
         }
-        p.disc(centre, 3.6, Colours::Eye);
-        p.disc(centre + right * (q[Pose::LookX] * look) - up * (q[Pose::LookY] * look), 2, Colours::Pupil);
+        p.disc(centre, radius, Colours::Eye);
+        p.disc(centre + right * (q[Pose::LookX] * look) - up * (q[Pose::LookY] * look), radius * 0.56,
+               Colours::Pupil);
     }
 
     void drawArm(Painter &p, const Arm &arm, double, const QColor &colour)

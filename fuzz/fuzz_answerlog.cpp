@@ -5,6 +5,7 @@
 #include "content/answerstats.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -42,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             sum += b.counts;
         FUZZ_CHECK(sum == s.totals);
     }
+    // The statistics command's one pass, in pieces of a size the input picks, finds the
+    // same first day and counts what Summarise counts for those days.
+    const qint64 earliest = size % 5 == 0 ? 1 : today - qint64(size % 97);
+    AnswerTally tally(today, earliest);
+    const size_t piece = size >= 3 ? 1 + data[2] % 23 : 1;
+    for (size_t at = 0; at < size; at += piece)
+        tally.add(reinterpret_cast<const char *>(data) + at, qint64(std::min(piece, size - at)));
+    const AnswerSummary t = tally.summary();
+    const qint64 recorded = FirstRecordedDay(log);
+    FUZZ_CHECK(t.lastDay == today);
+    FUZZ_CHECK(t.firstDay == (recorded > 0 ? std::max(recorded, std::max<qint64>(earliest, 1)) : today));
+    const AnswerSummary same = Summarise(log, t.firstDay, today);
+    FUZZ_CHECK(t.perDay == same.perDay && t.totals == same.totals && t.begunByHour == same.begunByHour);
+    FUZZ_CHECK(t.leftOut == same.leftOut && t.skippedBytes == same.skippedBytes);
+    FUZZ_CHECK(DailyCsv(t) == DailyCsv(same) && SummaryText(t) == SummaryText(same));
+
     FUZZ_CHECK(DailyCsv(s).count("\r\n") == s.days() + 1);
     FUZZ_CHECK(RecordsCsv(log, s.firstDay, s.lastDay).count("\r\n") == inRange + 1);
     FUZZ_CHECK(!SummaryText(s).isEmpty());

@@ -2,11 +2,17 @@
 # The statistics command on large answer logs, run by hand: kinetra --statistics (text
 # and --csv) on generated logs of 250,000, 1,000,000 and 2,000,000 records, against cat
 # of the same file into /dev/null and a short Python reader (struct.iter_unpack)
-# counting the same totals. Medians of --runs calls, page cache warm. With Xvfb at hand
+# counting the same totals. Each of --runs rounds times kinetra and the Python reader
+# one after the other, so that both see the same load; the table gives the medians, the
+# process start (kinetra --statistics without a log), the pass's cost a record above it,
+# and the Python reader's time over kinetra's in every round: the goal is at least 10x in
+# every round on the logs of a million records and more, and the line after the table
+# says whether it held. Page cache warm. With Xvfb at hand
 # it also gives the statistics window's resident memory on the 1,000,000-record log
 # above the program's waiting size (kinetra -STARTUP, minimised).
 # Usage: bench/stats.sh [--build DIR] [--runs N]
 set -euo pipefail
+export LC_ALL=C
 bench_dir=$(cd "$(dirname "$0")" && pwd)
 build_dir=$bench_dir/../build
 runs=5
@@ -30,10 +36,13 @@ trap cleanup EXIT
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data TMPDIR=$scratch
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-# A program directory of its own, so that its KINETRA.STT is the generated log.
+# A program directory of its own, so that its KINETRA.STT is the generated log, and one
+# without a log for the process start.
 prog=$scratch/program
-mkdir -p "$prog"
+empty=$scratch/empty
+mkdir -p "$prog" "$empty"
 cp "$build_dir/kinetra" "$build_dir/libkinetra.so" "$build_dir"/KINTRA[0-9][0-9].DAT "$build_dir/KINETRA.DAT" "$prog/"
+cp "$prog"/* "$empty/"
 
 generate() { # RECORDS FILE: ten years of heavy use, day by day up to today, mixed answers
   python3 - "$1" "$2" <<'PY'
@@ -67,29 +76,42 @@ for field, seconds, code in struct.iter_unpack("<Hih", data[: len(data) // 8 * 8
 print(totals, left_out, max(range(24), key=lambda h: hours[h]))
 PY
 
-median() { # COMMAND...: median seconds of --runs calls
-  local i t0 t1 times=()
-  for ((i = 0; i < runs; i++)); do
-    t0=$(date +%s.%N)
-    "$@" >/dev/null 2>&1
-    t1=$(date +%s.%N)
-    times+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }')")
-  done
-  printf '%s\n' "${times[@]}" | sort -g | sed -n "$((runs / 2 + 1))p"
+seconds() { # COMMAND...: seconds of one call, to the microsecond (no process of its own)
+  local t0=$EPOCHREALTIME
+  "$@" >/dev/null 2>&1
+  local t1=$EPOCHREALTIME
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }'
+}
+median() { # SECONDS...: the median
+  printf '%s\n' "$@" | sort -g | sed -n "$(($# / 2 + 1))p"
 }
 
-printf '%-10s %8s %10s %10s %10s %10s %8s\n' records MB "kinetra" "--csv" "cat" "python" "python/kinetra"
+printf '%-9s %5s %8s %8s %8s %8s %8s %8s  %s\n' records MB kinetra --csv start ns/rec cat python \
+  "python/kinetra in each round (lowest)"
+goal=met
 for n in 250000 1000000 2000000; do
   generate "$n" "$prog/KINETRA.STT"
   mb=$(awk -v b="$(stat -c %s "$prog/KINETRA.STT")" 'BEGIN { printf "%.1f", b / 1048576 }')
   cat "$prog/KINETRA.STT" >/dev/null
-  k=$(median "$prog/kinetra" --statistics)
-  c=$(median "$prog/kinetra" --statistics --csv)
-  t=$(median cat "$prog/KINETRA.STT")
-  p=$(median python3 "$scratch/reader.py" "$prog/KINETRA.STT")
-  printf '%-10s %8s %10s %10s %10s %10s %8s\n' "$n" "$mb" "$k" "$c" "$t" "$p" \
-    "$(awk -v a="$p" -v b="$k" 'BEGIN { printf "%.0fx", a / b }')"
+  ks=() cs=() ss=() ts=() ps=() ratios=()
+  for ((i = 0; i < runs; i++)); do
+    k=$(seconds "$prog/kinetra" --statistics)
+    p=$(seconds python3 "$scratch/reader.py" "$prog/KINETRA.STT")
+    ks+=("$k") ps+=("$p")
+    ratios+=("$(awk -v a="$p" -v b="$k" 'BEGIN { printf "%.1f", a / b }')")
+    cs+=("$(seconds "$prog/kinetra" --statistics --csv)")
+    ss+=("$(seconds "$empty/kinetra" --statistics)")
+    ts+=("$(seconds cat "$prog/KINETRA.STT")")
+  done
+  k=$(median "${ks[@]}") s=$(median "${ss[@]}")
+  lowest=$(printf '%s\n' "${ratios[@]}" | sort -g | head -n 1)
+  # The goal is for logs of a million records and more; below, the process start is most of it.
+  if [ "$n" -ge 1000000 ] && awk -v l="$lowest" 'BEGIN { exit !(l < 10) }'; then goal="missed at $n records"; fi
+  printf '%-9s %5s %8s %8s %8s %8s %8s %8s  %s (%sx)\n' "$n" "$mb" "$k" "$(median "${cs[@]}")" "$s" \
+    "$(awk -v k="$k" -v s="$s" -v n="$n" 'BEGIN { printf "%.1f", (k - s) / n * 1e9 }')" \
+    "$(median "${ts[@]}")" "$(median "${ps[@]}")" "$(printf '%sx ' "${ratios[@]}")" "$lowest"
 done
+echo "goal, the Python reader at least 10x kinetra's time in every round from 1,000,000 records on: $goal"
 
 # The window's memory: resident size with the 1,000,000-record log against the waiting program.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then

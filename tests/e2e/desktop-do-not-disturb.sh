@@ -28,23 +28,18 @@ e2e_track $!
 e2e_until 10 "the notification service" grep -q '^ready$' "$E2E_ROOT/service.out" ||
   e2e_fail "expected the notification service on the bus; it wrote: $(cat "$E2E_ROOT/service.out")"
 
-held_ticks() { grep -c 'tmrpop: break waits: do not disturb' "$E2E_ROOT/kinetra.stderr" 2>/dev/null; }
 e2e_start -STARTUP -QWM
 e2e_wait_main_window main 20
-e2e_until 40 "three held ticks" sh -c "[ \"\$(grep -c 'tmrpop: break waits: do not disturb' '$E2E_ROOT/kinetra.stderr')\" -ge 3 ]" ||
-  e2e_fail "expected the due prompt held back by the desktop's do-not-disturb at three ticks; standard error: $(tail -5 "$E2E_ROOT/kinetra.stderr")"
-[ -z "$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE")" ] ||
-  e2e_fail "expected no prompt while the desktop does not disturb, it is shown"
+e2e_expect_held "do not disturb" 3 40
 e2e_expect_log ""
 e2e_shot held-by-do-not-disturb
 
 rm "$inhibited"
-held=$(held_ticks)
-prompt_shown() { e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE" >/dev/null; }
-e2e_until 20 "the prompt" prompt_shown ||
+held=$(e2e_held_ticks "do not disturb")
+e2e_until 20 "the prompt" e2e_prompt_shown ||
   e2e_fail "expected the prompt once do-not-disturb was off; visible windows: $(e2e_describe_windows)"
 # The answer begun at the tick before may still say busy: one more held tick at most.
-[ "$(held_ticks)" -le $((held + 1)) ] || e2e_fail "expected the wait to end with do-not-disturb"
+[ "$(e2e_held_ticks "do not disturb")" -le $((held + 1)) ] || e2e_fail "expected the wait to end with do-not-disturb"
 prompt=$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE")
 e2e_shot prompt
 sleep 1.2 # the prompt takes keys once its first second is over

@@ -138,6 +138,19 @@ e2e_until() {
   done
 }
 
+# A due prompt held back, in diagnostic mode (a prompt at every tick): e2e_held_ticks REASON
+# counts the ticks that traced the wait for REASON; e2e_expect_held REASON COUNT SECONDS
+# waits for COUNT of them, with no prompt shown. e2e_prompt_shown: the prompt is on screen.
+e2e_held_ticks() { grep -c "tmrpop: break waits: $1" "$E2E_ROOT/kinetra.stderr" 2>/dev/null; }
+e2e_held_at_least() { [ "$(e2e_held_ticks "$1")" -ge "$2" ]; }
+e2e_expect_held() {
+  e2e_until "$3" "$2 held ticks" e2e_held_at_least "$1" "$2" ||
+    e2e_fail "expected the due prompt held back ($1) at $2 ticks; standard error: $(tail -5 "$E2E_ROOT/kinetra.stderr")"
+  [ -z "$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE")" ] ||
+    e2e_fail "expected no prompt while it is held back ($1), it is shown"
+}
+e2e_prompt_shown() { e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE" >/dev/null; }
+
 # e2e_start ARGS...: starts the copied program with ARGS, standard error into kinetra.stderr.
 e2e_start() {
   "$E2E_PROG/kinetra" "$@" 2>>"$E2E_ROOT/kinetra.stderr" &

@@ -22,26 +22,21 @@ wmctrl -i -r "$term" -b add,fullscreen
 is_fullscreen() { xprop -id "$term" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 e2e_until 5 "the xterm fullscreen" is_fullscreen || e2e_fail "expected the xterm in the fullscreen state"
 
-held_ticks() { grep -c 'tmrpop: break waits: fullscreen window' "$E2E_ROOT/kinetra.stderr" 2>/dev/null; }
 e2e_start -STARTUP -QWM
 e2e_wait_main_window main 20
-e2e_until 30 "three held ticks" sh -c "[ \"\$(grep -c 'tmrpop: break waits: fullscreen window' '$E2E_ROOT/kinetra.stderr')\" -ge 3 ]" ||
-  e2e_fail "expected the due prompt held back by the fullscreen window at three ticks; standard error: $(tail -5 "$E2E_ROOT/kinetra.stderr")"
-[ -z "$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE")" ] ||
-  e2e_fail "expected no prompt over the fullscreen window, it is shown"
+e2e_expect_held "fullscreen window" 3 30
 e2e_expect_log ""
 e2e_shot held-by-fullscreen
 
 wmctrl -i -r "$term" -b remove,fullscreen
 e2e_until 5 "the xterm out of fullscreen" eval '! is_fullscreen' || e2e_fail "expected the xterm out of fullscreen"
-held=$(held_ticks)
+held=$(e2e_held_ticks "fullscreen window")
 # Keys pressed as soon as the prompt shows are still for the xterm: none answers it.
-prompt_shown() { e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE" >/dev/null; }
-e2e_until 20 "the prompt" prompt_shown || e2e_fail "expected the prompt once the xterm left fullscreen; visible windows: $(e2e_describe_windows)"
+e2e_until 20 "the prompt" e2e_prompt_shown || e2e_fail "expected the prompt once the xterm left fullscreen; visible windows: $(e2e_describe_windows)"
 xdotool key --delay 40 Return space alt+b Return
 prompt=$(e2e_visible_window "Kinetra Control" "$E2E_CONTROL_SIZE") ||
   e2e_fail "expected the prompt still open after keys in its first second"
-[ "$(held_ticks)" -le $((held + 1)) ] || e2e_fail "expected the wait to end with the fullscreen window"
+[ "$(e2e_held_ticks "fullscreen window")" -le $((held + 1)) ] || e2e_fail "expected the wait to end with the fullscreen window"
 e2e_shot prompt
 sleep 1.2 # the prompt takes keys once its first second is over
 e2e_key alt+5

@@ -135,11 +135,12 @@ void ControlSocketServer::setAdaptor(ControlAdaptor *adaptor)
 
 void ControlSocketServer::take(int fd, const QByteArray &line)
 {
-    const QList<QByteArray> words = line.chopped(1).split(' ');
+    const QList<QByteArray> words =
+        ControlSocket::IsRequest(line) ? line.chopped(1).split(' ') : QList<QByteArray>();
     const QString method = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
     QJsonObject answer;
-    if (!ControlSocket::IsRequest(line) || words.size() < 2 || words.size() > 3 ||
-        words.contains(QByteArray())) {
+    // Words: the interface, the method and Pause's seconds; none when the line is no request.
+    if (words.size() < 2 || words.size() > 3 || words.contains(QByteArray())) {
         answer = ErrorAnswer(QDBusError::errorString(QDBusError::InvalidArgs),
                              QStringLiteral("A request is: %1 METHOD [SECONDS]").arg(ControlBus::Interface));
     } else if (!m_adaptor) {

@@ -263,6 +263,12 @@ private:
         const QPointF right = perpendicular(up);
         const auto at = [&](double x, double y) { return m_head + right * x + up * y; };
         const double r = HeadRadius;
+        if (!m_scene.face) {
+            // A plain round head, as the program's pictures and icon draw it.
+            p.disc(m_head, r + 1.75, p.background());
+            p.disc(m_head, r, m_scene.nearColour);
+            return;
+        }
         // Seen from the side the nose and the chin stand out of the head's outline
         // in the direction it faces, so that a nod reads plainly.
         const bool side = !front();
@@ -286,7 +292,7 @@ private:
             p.disc(chin, 5.5, m_scene.nearColour);
         }
         drawHair(p, up, right);
-        if (!m_scene.face || back())
+        if (back())
             return;
         if (side) {
             p.disc(at(-2.5, -1), 3.4, m_scene.farColour); // the ear

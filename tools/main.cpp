@@ -41,8 +41,8 @@ Commands:
   sheet OUT.png DIR [SOURCES]
       Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR,
       its frames at full size: with the folder of their sources, one frame for every
-      hold (each side, each hold, and the rest while the text is read); without it,
-      every frame shown for a second or more.
+      pose of the sequence (the rest while the text is read, each hold and each side,
+      each repetition); without it, every frame shown for a second or more.
   pictures DIR
       Draw the form pictures into DIR.
   icons DIR
@@ -345,10 +345,10 @@ struct Phase
     QString label;
 };
 
-// The phases of an exercise: from its source, the middle of every hold of at
-// least a second (each side and each hold of the routine, and the rest while
-// the text is read); without one, every frame the animation shows for a second
-// or more, else four moments evenly spread over the loop.
+// The phases of an exercise: from its source, the middle of every pose's hold
+// (the rest while the text is read, each hold and each side, every breath or
+// repetition); without one, every frame the animation shows for a second or
+// more, else four moments evenly spread over the loop.
 QList<Phase> sheetPhases(const Animation &a, const QString &sourcePath)
 {
     QList<Phase> phases;
@@ -360,9 +360,8 @@ QList<Phase> sheetPhases(const Animation &a, const QString &sourcePath)
         const QList<Keyframe> &keys = source.keyframes;
         double at = 0;
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            if (keys[i].holdSeconds >= 1)
-                phases.append({int(std::lround((at + keys[i].holdSeconds / 2) * 1000)),
-                               QStringLiteral("%1 %2 s").arg(keys[i].pose).arg(keys[i].holdSeconds)});
+            phases.append({int(std::lround((at + keys[i].holdSeconds / 2) * 1000)),
+                           QStringLiteral("%1 %2 s").arg(keys[i].pose).arg(keys[i].holdSeconds)});
             at += keys[i].holdSeconds + keys[(i + 1) % keys.size()].moveSeconds;
         }
         return phases;

@@ -72,8 +72,9 @@ e2e_wait_gone "$options" 10 "the options dialog to close after Return (OK)"
 e2e_expect_ini Interval 20
 e2e_expect_ini Sound No
 
-# Next and Previous counted two stretches of the two; the current one's time ends the break.
-e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 40 "the \"Finished!\" notice at the end of the break"
+# Next and Previous counted two stretches of the two; the current one's time ends the break,
+# at its loop's end point (up to the 60 s of a showing time).
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 80 "the \"Finished!\" notice at the end of the break"
 e2e_expect_centred "$notice" "the \"Finished!\" notice"
 e2e_shot finished
 e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"

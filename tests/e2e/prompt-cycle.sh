@@ -41,8 +41,9 @@ e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "the break's animation to play"
 e2e_shot session
 
-# One stretch of 5 s (plus the wait for the loop's end point), then the notice.
-e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 30 "the \"Finished!\" notice after the one stretch of the break"
+# One stretch of 5 s (plus the wait for the loop's end point: the animation plays its whole
+# routine once, up to the 60 s of a showing time), then the notice.
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 75 "the \"Finished!\" notice after the one stretch of the break"
 e2e_shot finished
 e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"

@@ -44,8 +44,9 @@ e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "the break's animation to play"
 e2e_shot session
 
-# The break paces: one stretch of 5 s, then the notice, and the window waits minimised.
-e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 30 "the \"Finished!\" notice after the one stretch of the break"
+# The break paces: one stretch of 5 s and the wait for its loop's end point (up to the 60 s
+# of a showing time), then the notice, and the window waits minimised.
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 75 "the \"Finished!\" notice after the one stretch of the break"
 e2e_shot finished
 e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"

@@ -37,7 +37,7 @@ e2e_wait_gone "$prompt" 10 "the prompt to close after \"Begin Stretch\" (alt+b)"
 e2e_expect_normal "$main"
 e2e_expect_area_changes "$main" "$E2E_PLAYER_AREA" 10 "the break's animation, from the package's exercise files"
 e2e_shot session
-e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 30 "the \"Finished!\" notice after the one stretch"
+e2e_wait_window notice Kinetra "$E2E_DONE_SIZE" 75 "the \"Finished!\" notice after the one stretch"
 e2e_shot finished
 e2e_wait_gone "$notice" 10 "the \"Finished!\" notice to close by itself"
 e2e_expect_minimised "$main"

@@ -3,13 +3,13 @@
 # and --csv) on generated logs of 250,000, 1,000,000 and 2,000,000 records, against cat
 # of the same file into /dev/null and a short Python reader (struct.iter_unpack)
 # counting the same totals. Each of --runs rounds times kinetra and the Python reader
-# one after the other, so that both see the same load; the table gives the medians, the
-# process start (kinetra --statistics without a log), the pass's cost a record above it,
-# and the Python reader's time over kinetra's in every round: the goal is at least 10x in
+# one after the other, so that both see the same load. The table gives the medians, the
+# process start (kinetra --statistics without a log), the cost a record above it, and
+# the Python reader's time over kinetra's in every round; the goal is at least 10x in
 # every round on the logs of a million records and more, and the line after the table
-# says whether it held. Page cache warm. With Xvfb at hand
-# it also gives the statistics window's resident memory on the 1,000,000-record log
-# above the program's waiting size (kinetra -STARTUP, minimised).
+# says whether it held. Page cache warm. With Xvfb at hand it also gives the statistics
+# window's resident memory on the 1,000,000-record log above the program's waiting size
+# (kinetra -STARTUP, minimised).
 # Usage: bench/stats.sh [--build DIR] [--runs N]
 set -euo pipefail
 export LC_ALL=C

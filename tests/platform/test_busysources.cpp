@@ -1,6 +1,12 @@
 // The real busy sources against fixtures: a fake /proc tree for the camera, a private
 // session bus with a notifications service of the test's own, no sound server.
+#include "content/programstate.h"
+#include "cycle/breakschedule.h"
+#include "fakes.h"
 #include "platform/busy.h"
+#include "prompthost.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -303,6 +309,63 @@ private slots:
             QTRY_COMPARE(busy.busyReason(), QString());
         }
         QCOMPARE(source.asks.load(), 2);
+    }
+
+    // The schedule with the background asker and a source that waits for the test: the
+    // question is begun before the due tick. Answered by then, it holds the due prompt;
+    // still waiting, the due tick does not wait for it (it would never return) and the
+    // prompt comes, as after a time-out.
+    void theScheduleNeverWaitsForASource_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered before the due tick: held") << true;
+        QTest::newRow("still waiting at the due tick: the prompt comes") << false;
+    }
+    void theScheduleNeverWaitsForASource()
+    {
+        QFETCH(bool, answered);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ResetProgramState();
+        ProgramDir = WriteDir = dir.path();
+        gSettings.Warning = FlagFalse;
+        gSettings.WarningSound = FlagFalse;
+        FakeServices fakes;
+        Held source;
+        source.reason = QStringLiteral("camera in use");
+        std::vector<std::unique_ptr<IBusy>> sources;
+        sources.push_back(std::make_unique<HeldSource>(source));
+        BusyInBackground busy(std::move(sources));
+        Services services = fakes.services();
+        services.busy = &busy;
+        PromptHost host;
+        host.clock = &fakes.m_clock;
+        {
+            BreakSchedule schedule(host, services);
+            host.schedule = &schedule;
+            schedule.tmrPop->setInterval(10000);
+            const QDateTime due = fakes.m_clock.peek().addSecs(30 * 60 + 10);
+            schedule.Resize(1);
+            // Up to the tick before the due one: the question has been begun by then.
+            while (fakes.m_clock.peek() < due.addSecs(-10)) {
+                fakes.m_clock.advanceSeconds(10);
+                schedule.Tick();
+            }
+            QVERIFY2(source.entered.tryAcquire(1, 20000), "no question begun before the due tick");
+            if (answered) {
+                source.gate.release();
+                QTRY_COMPARE(busy.busyReason(), QStringLiteral("camera in use"));
+            }
+            while (fakes.m_clock.peek() < due) {
+                fakes.m_clock.advanceSeconds(10);
+                schedule.Tick();
+            }
+            QCOMPARE(host.promptsAt, answered ? QVector<QDateTime>() : QVector<QDateTime>{due});
+            QCOMPARE(schedule.waitReason(), answered ? QStringLiteral("camera in use") : QString());
+            host.schedule = nullptr;
+        }
+        // Whatever is still asked may answer, so that the thread can end.
+        source.gate.release(100);
     }
 
     // The program ends while a question waits inside a source: the object's end waits

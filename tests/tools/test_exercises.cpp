@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 namespace {
 QString sourceDir()
@@ -220,13 +221,23 @@ void TestExercises::defaultSession_data()
 void TestExercises::defaultSession()
 {
     // The default session shows three consecutive exercises, wrapping from the last to the first.
+    // Any slot can begin a break, so every three in a row fit its length, and the person stands
+    // up or sits down at most once in it.
     QFETCH(int, first);
     const QStringList files = sources();
     QCOMPARE(files.size(), 20);
     double total = 0;
-    for (int k = 0; k < 3; ++k)
-        total += load(files[(first - 1 + k) % 20]).seconds;
+    int postureChanges = 0;
+    std::optional<Posture> posture;
+    for (int k = 0; k < 3; ++k) {
+        const ExerciseSource s = load(files[(first - 1 + k) % 20]);
+        total += s.seconds;
+        if (posture && *posture != s.scene.posture)
+            ++postureChanges;
+        posture = s.scene.posture;
+    }
     QVERIFY2(total >= 90 && total <= 180, qPrintable(QString::number(total)));
+    QVERIFY2(postureChanges <= 1, "the break stands up and sits down again");
 }
 
 namespace {

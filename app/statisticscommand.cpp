@@ -44,9 +44,10 @@ const char Usage[] =
     "  --version      print the version\n"
     "  --help         show this text\n"
     "\n"
-    "The commands to the running Kinetra reach it over the session bus. They exit with 0\n"
-    "when done, 1 when it cannot act now (the reason on standard error), 2 on a bad\n"
-    "argument and 3 when no Kinetra is running.\n";
+    "The commands to the running Kinetra reach it over the session bus, or over its\n"
+    "single-instance socket without one. They exit with 0 when done, 1 when it cannot\n"
+    "act now (the reason on standard error), 2 on a bad argument and\n"
+    "3 when no Kinetra is running.\n";
 
 struct Request
 {

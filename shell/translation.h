@@ -1,0 +1,10 @@
+// Whether the program speaks another language than its own English.
+#pragma once
+
+// True once a translation of the program's own texts is installed for the user's language;
+// false in English and in the C locale, where no translation file is opened at all. Texts
+// with a count keep their English wording in code (English needs no plural rules of a file)
+// and go through tr(..., n) with %n only when this is true:
+//     Translated() ? tr("in %n minutes", nullptr, n) : englishText
+bool Translated();
+void SetTranslated(bool translated);

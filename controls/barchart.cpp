@@ -1,7 +1,10 @@
 #include "controls/barchart.h"
 
+#include "shell/translation.h"
+
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -109,6 +112,11 @@ BarChart::Layout BarChart::layout() const
     return l;
 }
 
+QString BarChart::valueText(qint64 value)
+{
+    return Translated() ? QLocale().toString(value) : QString::number(value);
+}
+
 int BarChart::barAt(QPoint point) const
 {
     if (m_bars.empty())
@@ -151,7 +159,7 @@ void BarChart::paintEvent(QPaintEvent *)
         p.setPen(v == 0 ? text : grid);
         p.drawLine(l.plot.left(), y, l.plot.right(), y);
         p.setPen(text);
-        const QString value = QString::number(v);
+        const QString value = valueText(v);
         p.drawText(QRect(0, y - fm.height() / 2, l.plot.left() - fm.height() / 2, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, value);
     }

@@ -39,6 +39,9 @@ public:
     qint64 axisTop() const;
     // The bar at a point of the widget, -1 for none.
     int barAt(QPoint point) const;
+    // A value as the axis writes it: plain digits in English, the locale's digits and
+    // grouping once a translation is installed.
+    static QString valueText(qint64 value);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

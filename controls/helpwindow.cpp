@@ -3,6 +3,7 @@
 #include "controls/twips.h"
 #include "controls/windowroutines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -27,7 +28,7 @@ QTextBrowser *makeBrowser(QWidget *owner)
     browser->setWindowFlags(Qt::Window);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setObjectName(QStringLiteral("helpWindow"));
-    browser->setWindowTitle(QStringLiteral("Kinetra Help"));
+    browser->setWindowTitle(QCoreApplication::translate("HelpWindow", "Kinetra Help"));
     // Links move only within the help text: nothing is opened outside it.
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);

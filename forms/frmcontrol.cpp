@@ -23,10 +23,10 @@ struct ButtonPlace
 
 // In tab order: the first has the focus when the prompt opens.
 constexpr ButtonPlace Buttons[] = {
-    {1, "&Begin Stretch", 300, 1140},
-    {6, "&Cancel this Stretch", 300, 2040},
-    {3, "Delay for &1 Minute", 3180, 1140},
-    {4, "Delay for &5 Minutes", 3180, 2040},
+    {1, QT_TRANSLATE_NOOP("frmControl", "&Begin Stretch"), 300, 1140},
+    {6, QT_TRANSLATE_NOOP("frmControl", "&Cancel this Stretch"), 300, 2040},
+    {3, QT_TRANSLATE_NOOP("frmControl", "Delay for &1 Minute"), 3180, 1140},
+    {4, QT_TRANSLATE_NOOP("frmControl", "Delay for &5 Minutes"), 3180, 2040},
 };
 
 } // namespace
@@ -37,7 +37,7 @@ frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, 
       m_desktop(desktop), m_clock(clock), m_idle(idle)
 {
     setObjectName(QStringLiteral("frmControl"));
-    setWindowTitle(QStringLiteral("Kinetra Control"));
+    setWindowTitle(tr("Kinetra Control"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(6210), Twips(2910));
@@ -54,7 +54,7 @@ frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, 
     buttonFont.setPointSizeF(12);
     QPushButton *previous = nullptr;
     for (const ButtonPlace &place : Buttons) {
-        auto *b = new QPushButton(QString::fromLatin1(place.caption), this);
+        auto *b = new QPushButton(tr(place.caption), this);
         b->setObjectName(QStringLiteral("cmdDelay_%1").arg(place.index));
         b->setGeometry(TwipsRect(place.left, place.top, 2712, 732));
         b->setFont(buttonFont);

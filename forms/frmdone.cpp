@@ -8,7 +8,9 @@
 #include "shell/numbers.h"
 #include "shell/settings.h"
 #include "shell/timercontrol.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,6 +19,8 @@ namespace {
 // Always the configured interval, never a delay chosen at the prompt.
 QString nextStretchText(int16_t interval)
 {
+    if (Translated())
+        return QCoreApplication::translate("frmDone", "Next stretch in %Ln minutes.", nullptr, interval);
     const QString suffix = interval != 1 ? QStringLiteral("s") : QString();
     return QStringLiteral("Next stretch in") + SignedText(interval) + QStringLiteral(" minute") + suffix +
            QStringLiteral(".");
@@ -42,14 +46,14 @@ frmDone::frmDone(QWidget *parent)
                          QStringLiteral(":/pictures/done.png"));
 
     const QFont big = FormFont("Times New Roman", 18);
-    lblDone = MakeLabel(Frame3D1, QStringLiteral("lblDone"), QStringLiteral("Finished!"),
-                        TwipsRect(840, 300, 1692, 348), big);
+    lblDone =
+        MakeLabel(Frame3D1, QStringLiteral("lblDone"), tr("Finished!"), TwipsRect(840, 300, 1692, 348), big);
     lblNext = MakeLabel(Frame3D1, QStringLiteral("lblNext"), QStringLiteral("Next stretch in 30 minutes."),
                         TwipsRect(840, 720, 4092, 852), big);
     lblNext->setWordWrap(true);
     lblNext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), TwipsRect(2040, 1980, 1365, 495));
+    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), tr("OK"), TwipsRect(2040, 1980, 1365, 495));
     cmdOK->setDefault(true);
     // Esc reaches reject(), which closes the notice like OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,6 +16,7 @@
 #include "shell/qpro.h"
 #include "shell/routines.h"
 #include "shell/timercontrol.h"
+#include "shell/translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +75,8 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
         word.x() + (word.width() + lblStretch->fontMetrics().horizontalAdvance(lblStretch->text())) / 2;
     Label1->move(wordRight + 1, Label1->y());
 
-    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Title"),
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"),
+                         tr("Title", "placeholder of the exercise's title before a break"),
                          TwipsRect(120, 1200, 3792, 252), TitleFont());
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
@@ -94,18 +96,17 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     fliAni->setObjectName(QStringLiteral("fliAni"));
     fliAni->setGeometry(TwipsRect(80, 80, 3642, 3642));
 
-    cmdDone = MakeButton(this, QStringLiteral("cmdDone"), QStringLiteral("End this &Session"),
-                         TwipsRect(120, 3540, 2115, 495));
-    cmdQuit = MakeButton(this, QStringLiteral("cmdQuit"), QStringLiteral("E&xit Kinetra"),
-                         TwipsRect(120, 4140, 2115, 495));
-    cmdOptions = MakeButton(this, QStringLiteral("cmdOptions"), QStringLiteral("&Options"),
-                            TwipsRect(2340, 3540, 1575, 495));
-    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"),
-                         TwipsRect(2340, 4140, 1575, 495));
-    cmdPrev = MakeButton(this, QStringLiteral("cmdPrev"), QStringLiteral("<< &Previous Stretch"),
+    cmdDone =
+        MakeButton(this, QStringLiteral("cmdDone"), tr("End this &Session"), TwipsRect(120, 3540, 2115, 495));
+    cmdQuit =
+        MakeButton(this, QStringLiteral("cmdQuit"), tr("E&xit Kinetra"), TwipsRect(120, 4140, 2115, 495));
+    cmdOptions =
+        MakeButton(this, QStringLiteral("cmdOptions"), tr("&Options"), TwipsRect(2340, 3540, 1575, 495));
+    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), tr("&Help"), TwipsRect(2340, 4140, 1575, 495));
+    cmdPrev = MakeButton(this, QStringLiteral("cmdPrev"), tr("<< &Previous Stretch"),
                          TwipsRect(4080, 4140, 1875, 495));
-    cmdNext = MakeButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next Stretch >>"),
-                         TwipsRect(6000, 4140, 1875, 495));
+    cmdNext =
+        MakeButton(this, QStringLiteral("cmdNext"), tr("&Next Stretch >>"), TwipsRect(6000, 4140, 1875, 495));
     cmdDone->setDefault(true);
     QWidget::setTabOrder(cmdDone, cmdQuit);
     QWidget::setTabOrder(cmdQuit, cmdOptions);
@@ -116,7 +117,7 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     // Below the buttons, so that it takes no place of theirs: the exercise's time left and
     // its bar under the figure, the whole break's beside them. None of them takes the focus.
     timeLeftLabel = MakePaceLabel(this, QStringLiteral("timeLeftLabel"), TwipsRect(4080, 4740, 3795, 360),
-                                  QStringLiteral("The exercise of this break and the time left in it"));
+                                  tr("The exercise of this break and the time left in it"));
     timeLeftBar = new QProgressBar(this);
     timeLeftBar->setObjectName(QStringLiteral("timeLeftBar"));
     timeLeftBar->setGeometry(TwipsRect(4080, 5145, 3795, 330));
@@ -124,10 +125,9 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     timeLeftBar->setValue(0);
     timeLeftBar->setTextVisible(false);
     timeLeftBar->setFocusPolicy(Qt::NoFocus);
-    timeLeftBar->setAccessibleName(QStringLiteral("Time gone in this exercise"));
-    breakLeftLabel =
-        MakePaceLabel(this, QStringLiteral("breakLeftLabel"), TwipsRect(120, 4740, 3795, 735),
-                      QStringLiteral("The time left in this exercise and the exercises still to come"));
+    timeLeftBar->setAccessibleName(tr("Time gone in this exercise"));
+    breakLeftLabel = MakePaceLabel(this, QStringLiteral("breakLeftLabel"), TwipsRect(120, 4740, 3795, 735),
+                                   tr("The time left in this exercise and the exercises still to come"));
 
     cycle = new BreakCycle(*this, *this, m_services, this);
     session = cycle->session;
@@ -178,12 +178,13 @@ void frmMainMenu::showPace()
     const SessionPace &pace = session->pace();
     const QString text = pace.text();
     timeLeftLabel->setText(text);
-    timeLeftLabel->setAccessibleName(text.isEmpty() ? QStringLiteral("No exercise on show") : text);
+    timeLeftLabel->setAccessibleName(text.isEmpty() ? tr("No exercise on show") : text);
     timeLeftBar->setValue(qRound(pace.fraction * 100));
     const QString breakText = pace.breakText();
     breakLeftLabel->setText(breakText);
-    breakLeftLabel->setAccessibleName(breakText.isEmpty() ? QStringLiteral("No break on show") : breakText);
+    breakLeftLabel->setAccessibleName(breakText.isEmpty() ? tr("No break on show") : breakText);
     timeLeftBar->setAccessibleDescription(text.isEmpty() ? QString()
+                                          : Translated() ? tr("%Ln seconds left", nullptr, pace.secondsLeft)
                                           : pace.secondsLeft == 1
                                               ? QStringLiteral("1 second left")
                                               : QStringLiteral("%1 seconds left").arg(pace.secondsLeft));
@@ -320,7 +321,7 @@ void frmMainMenu::showHelp()
     const QString path = QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"));
     if (!Exist(path)) {
         PlaySystemSound(*m_services.sound, QStringLiteral("SystemHand"));
-        m_services.messages->show(QStringLiteral("Couldn't locate the help file."), MessageIcon::Exclamation);
+        m_services.messages->show(tr("Couldn't locate the help file."), MessageIcon::Exclamation);
         return;
     }
     if (WinHelp(this, path + QChar(0), HELP_CONTENTS, 0))

@@ -52,7 +52,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(5985), Twips(4215));
@@ -61,38 +61,36 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     Frame3D1 = new Frame3D(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setGeometry(TwipsRect(120, 120, 4215, 2715));
-    Label1 = caption(Frame3D1, QStringLiteral("Label1"), QStringLiteral("Minutes between breaks:"),
+    Label1 = caption(Frame3D1, QStringLiteral("Label1"), tr("Minutes between breaks:"),
                      TwipsRect(120, 600, 2835, 225));
     txtInterval = MakeField(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(3000, 480, 612, 432));
     spinInterval = MakeSpin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(3720, 420, 285, 495), 20);
-    Label2 = caption(Frame3D1, QStringLiteral("Label2"), QStringLiteral("Number of stretches per break:"),
+    Label2 = caption(Frame3D1, QStringLiteral("Label2"), tr("Number of stretches per break:"),
                      TwipsRect(180, 1200, 2775, 225));
     txtNumStretch = MakeField(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(3000, 1080, 612, 432));
     spinNumStretch =
         MakeSpin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(3720, 1020, 285, 495), 15);
-    chkSound = check(Frame3D1, QStringLiteral("chkSound"), QStringLiteral("Enable sounds between stretches:"),
+    chkSound = check(Frame3D1, QStringLiteral("chkSound"), tr("Enable sounds between stretches:"),
                      TwipsRect(180, 1620, 3435, 315));
-    chkWarning = check(Frame3D1, QStringLiteral("chkWarning"), QStringLiteral("Enable 5 second Warning:"),
+    chkWarning = check(Frame3D1, QStringLiteral("chkWarning"), tr("Enable 5 second Warning:"),
                        TwipsRect(180, 2220, 3435, 315));
     chkWarning->hide();
-    chkWarningSound =
-        check(Frame3D1, QStringLiteral("chkWarningSound"),
-              QStringLiteral("Enable sound when time to stretch:"), TwipsRect(180, 1920, 3435, 315));
+    chkWarningSound = check(Frame3D1, QStringLiteral("chkWarningSound"),
+                            tr("Enable sound when time to stretch:"), TwipsRect(180, 1920, 3435, 315));
 
-    cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
+    cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), tr("Cancel"),
                                      TwipsRect(4500, 240, 1365, 495));
-    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
-                                 TwipsRect(4500, 2340, 1365, 495));
+    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), tr("OK"), TwipsRect(4500, 2340, 1365, 495));
     cmdOK->setDefault(true);
     // A row below the settings; its left part is free for further check boxes.
-    cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"),
-                                         QStringLiteral("Stat&istics…"), TwipsRect(4500, 2955, 1365, 495));
+    cmdStatistics = MakeNonDefaultButton(this, QStringLiteral("cmdStatistics"), tr("Stat&istics…"),
+                                         TwipsRect(4500, 2955, 1365, 495));
     // In the left part of the Statistics row, below the frame.
-    cmdPreferences = MakeNonDefaultButton(this, QStringLiteral("cmdPreferences"),
-                                          QStringLiteral("P&references…"), TwipsRect(180, 2955, 1365, 495));
+    cmdPreferences = MakeNonDefaultButton(this, QStringLiteral("cmdPreferences"), tr("P&references…"),
+                                          TwipsRect(180, 2955, 1365, 495));
 
     // Below everything else, in a row of its own, so that everything above keeps its place.
-    chkStartAtLogin = new QCheckBox(QStringLiteral("Start Kinetra when I &log in"), this);
+    chkStartAtLogin = new QCheckBox(tr("Start Kinetra when I &log in"), this);
     chkStartAtLogin->setObjectName(QStringLiteral("chkStartAtLogin"));
     chkStartAtLogin->setGeometry(TwipsRect(180, 3660, 4155, 315));
     chkStartAtLogin->setFont(FormFont("Arial", 9.75));

@@ -9,9 +9,11 @@
 #include "shell/desktopsettings.h"
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "shell/translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -49,9 +51,12 @@ void fillNoticeChoices(QComboBox &box, int16_t seconds)
         std::sort(choices.begin(), choices.end());
     }
     for (const int16_t choice : std::as_const(choices))
-        box.addItem(choice == 0   ? QStringLiteral("Off")
-                    : choice == 1 ? QStringLiteral("1 second")
-                                  : QStringLiteral("%1 seconds").arg(choice),
+        box.addItem(choice == 0
+                        ? QCoreApplication::translate("frmPreferences", "Off", "no notice before a break")
+                    : Translated() ? QCoreApplication::translate("frmPreferences", "%Ln seconds",
+                                                                 "notice before a break", choice)
+                    : choice == 1  ? QStringLiteral("1 second")
+                                   : QStringLiteral("%1 seconds").arg(choice),
                     int(choice));
     box.setCurrentIndex(box.findData(int(seconds)));
 }
@@ -71,14 +76,14 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     SetBorderStyle(this, BorderStyle::FixedDouble);
     setFixedSize(Twips(7200), Twips(3555));
     PaintFormGrey(this);
 
-    chkNaturalBreaks = check(this, QStringLiteral("chkNaturalBreaks"),
-                             QStringLiteral("&Count time away from the computer as a break"),
-                             TwipsRect(180, 180, 5100, 315));
+    chkNaturalBreaks =
+        check(this, QStringLiteral("chkNaturalBreaks"), tr("&Count time away from the computer as a break"),
+              TwipsRect(180, 180, 5100, 315));
     lblIdleUnavailable = MakeLabel(this, QStringLiteral("lblIdleUnavailable"), QString(),
                                    TwipsRect(480, 480, 4800, 255), FormFont("Arial", 8.25));
     lblIdleUnavailable->setWordWrap(true);
@@ -87,35 +92,33 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     spinNaturalBreakMinutes =
         MakeSpin(this, QStringLiteral("spinNaturalBreakMinutes"), TwipsRect(4560, 720, 285, 495), 20);
     lblNaturalBreakMinutes =
-        caption(this, QStringLiteral("lblNaturalBreakMinutes"), QStringLiteral("Minutes &away that count:"),
+        caption(this, QStringLiteral("lblNaturalBreakMinutes"), tr("Minutes &away that count:"),
                 TwipsRect(480, 885, 3255, 225), txtNaturalBreakMinutes);
 
-    chkDoNotDisturb =
-        check(this, QStringLiteral("chkDoNotDisturb"),
-              QStringLiteral("&Hold the prompt back while I am busy"), TwipsRect(180, 1440, 5100, 315));
+    chkDoNotDisturb = check(this, QStringLiteral("chkDoNotDisturb"),
+                            tr("&Hold the prompt back while I am busy"), TwipsRect(180, 1440, 5100, 315));
     txtDoNotDisturbMaxMinutes =
         MakeField(this, QStringLiteral("txtDoNotDisturbMaxMinutes"), TwipsRect(3840, 1860, 612, 432));
     spinDoNotDisturbMaxMinutes =
         MakeSpin(this, QStringLiteral("spinDoNotDisturbMaxMinutes"), TwipsRect(4560, 1800, 285, 495), 20);
     lblDoNotDisturbMaxMinutes =
-        caption(this, QStringLiteral("lblDoNotDisturbMaxMinutes"), QStringLiteral("For at &most (minutes):"),
+        caption(this, QStringLiteral("lblDoNotDisturbMaxMinutes"), tr("For at &most (minutes):"),
                 TwipsRect(480, 1965, 3255, 225), txtDoNotDisturbMaxMinutes);
 
-    chkNoPromptAtWake = check(this, QStringLiteral("chkNoPromptAtWake"),
-                              QStringLiteral("&No prompt at wake-up: a suspend counts as a break"),
-                              TwipsRect(180, 2520, 5100, 315));
+    chkNoPromptAtWake =
+        check(this, QStringLiteral("chkNoPromptAtWake"),
+              tr("&No prompt at wake-up: a suspend counts as a break"), TwipsRect(180, 2520, 5100, 315));
     cboNoticeBeforeBreak = new QComboBox(this);
     cboNoticeBeforeBreak->setObjectName(QStringLiteral("cboNoticeBeforeBreak"));
     cboNoticeBeforeBreak->setGeometry(TwipsRect(3840, 3000, 1710, 375));
     cboNoticeBeforeBreak->setFont(FormFont("Arial", 9.75));
     lblNoticeBeforeBreak =
-        caption(this, QStringLiteral("lblNoticeBeforeBreak"), QStringLiteral("Notice &before a break:"),
+        caption(this, QStringLiteral("lblNoticeBeforeBreak"), tr("Notice &before a break:"),
                 TwipsRect(180, 3075, 3555, 225), cboNoticeBeforeBreak);
 
-    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
-                                 TwipsRect(5640, 180, 1365, 495));
+    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), tr("OK"), TwipsRect(5640, 180, 1365, 495));
     cmdOK->setDefault(true);
-    cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
+    cmdCancel = MakeNonDefaultButton(this, QStringLiteral("cmdCancel"), tr("Cancel"),
                                      TwipsRect(5640, 780, 1365, 495));
 
     setTabOrder(chkNaturalBreaks, txtNaturalBreakMinutes);
@@ -137,9 +140,10 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
 
     // The reason stands beside the box, which the user may still tick: the setting
     // takes effect wherever the desktop can tell.
-    const QString reason =
-        !m_services.idle ? QStringLiteral("no idle source") : m_services.idle->unavailableReason();
-    lblIdleUnavailable->setText(reason.isEmpty() ? QString() : QStringLiteral("Unavailable here: ") + reason);
+    const QString reason = !m_services.idle ? tr("no idle source") : m_services.idle->unavailableReason();
+    lblIdleUnavailable->setText(
+        reason.isEmpty() ? QString()
+                         : tr("Unavailable here: %1", "why the time away cannot be told").arg(reason));
     lblIdleUnavailable->setVisible(!reason.isEmpty());
 
     chkNaturalBreaks->setChecked(gDesktop.NaturalBreaks);

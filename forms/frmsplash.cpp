@@ -20,7 +20,9 @@
 
 namespace {
 
-const QString Instructions = QStringLiteral(
+// The caution every user reads before the first break.
+const char *const Instructions = QT_TRANSLATE_NOOP(
+    "frmSplash",
     "To get the most out of each of these stretches, please read the instructions carefully before you "
     "begin. As with all exercise programs, if you have a pre-existing medical condition, suffer from any "
     "physical or stress-related disorders or conditions, present or past, or are under the care of a "
@@ -62,21 +64,24 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
     Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/splash.png")));
     // The picture's box overlaps the mark's; the mark stays readable.
     Label1->raise();
-    Label3 = MakeLabel(Frame3D1, QStringLiteral("Label3"), Instructions, TwipsRect(120, 1320, 8535, 1035),
+    Label3 = MakeLabel(Frame3D1, QStringLiteral("Label3"), tr(Instructions), TwipsRect(120, 1320, 8535, 1035),
                        FormFont("Arial", 9.75));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QFont labelFont = FormFont("Arial", 12);
-    Label4[0] = MakeLabel(Frame3D1, QStringLiteral("Label4_0"), QStringLiteral("Next Break will occur in"),
-                          TwipsRect(1860, 2640, 2505, 255), labelFont);
+    Label4[0] = MakeLabel(
+        Frame3D1, QStringLiteral("Label4_0"),
+        tr("Next Break will occur in", "the start of a sentence ended by a number field and \"minutes.\""),
+        TwipsRect(1860, 2640, 2505, 255), labelFont);
     txtInterval = MakeField(Frame3D1, QStringLiteral("txtInterval"), TwipsRect(4410, 2580, 612, 432));
     spinInterval = spin(Frame3D1, QStringLiteral("spinInterval"), TwipsRect(5100, 2460, 315, 555));
-    Label4[2] = MakeLabel(Frame3D1, QStringLiteral("Label4_2"), QStringLiteral("minutes."),
-                          TwipsRect(5490, 2640, 945, 255), labelFont);
-    Label4[1] =
-        MakeLabel(Frame3D1, QStringLiteral("Label4_1"), QStringLiteral("Number of stretches per break:"),
-                  TwipsRect(1860, 3225, 3315, 285), labelFont);
+    Label4[2] =
+        MakeLabel(Frame3D1, QStringLiteral("Label4_2"),
+                  tr("minutes.", "after the number field of \"Next Break will occur in\"; any number"),
+                  TwipsRect(5490, 2640, 945, 255), labelFont);
+    Label4[1] = MakeLabel(Frame3D1, QStringLiteral("Label4_1"), tr("Number of stretches per break:"),
+                          TwipsRect(1860, 3225, 3315, 285), labelFont);
     txtNumStretch = MakeField(Frame3D1, QStringLiteral("txtNumStretch"), TwipsRect(5220, 3180, 612, 432));
     spinNumStretch = spin(Frame3D1, QStringLiteral("spinNumStretch"), TwipsRect(5940, 3060, 315, 555));
 
@@ -100,9 +105,9 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
         lblAddress[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    cmdStretch = MakeNonDefaultButton(this, QStringLiteral("cmdStretch"), QStringLiteral("&Stretch Now"),
+    cmdStretch = MakeNonDefaultButton(this, QStringLiteral("cmdStretch"), tr("&Stretch Now"),
                                       TwipsRect(4560, 5700, 1635, 495));
-    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Wait to Stretch"),
+    cmdOK = MakeNonDefaultButton(this, QStringLiteral("cmdOK"), tr("&Wait to Stretch"),
                                  TwipsRect(2820, 5700, 1635, 495));
     cmdOK->setDefault(true);
     setTabOrder(cmdStretch, txtInterval);

@@ -8,9 +8,11 @@
 #include "shell/error.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
+#include "shell/translation.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,16 +28,49 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-const char *const KindCaptions[AnswerKinds] = {"Begun",     "Delayed 1 min", "Delayed 5 min", "Cancelled",
-                                               "No answer", "Other",         "Stretch Now",   "Restored",
-                                               "Away",      "Woken"};
+// The kinds of answer, as the legend, the table's columns and the bars' tips name them.
+struct Translatable
+{
+    const char *source;
+    const char *disambiguation;
+};
+const Translatable KindCaptions[AnswerKinds] = {
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Begun", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Delayed 1 min", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Delayed 5 min", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Cancelled", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "No answer", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Other", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Stretch Now", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Restored", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Away", "answer kind"),
+    QT_TRANSLATE_NOOP3("StatisticsWindow", "Woken", "answer kind"),
+};
 
 QString caption(AnswerKind kind)
 {
-    return QString::fromLatin1(KindCaptions[int(kind)]);
+    const Translatable &t = KindCaptions[int(kind)];
+    return QCoreApplication::translate("StatisticsWindow", t.source, t.disambiguation);
+}
+
+// A count as tr's %Ln takes it.
+int trCount(qint64 n)
+{
+    return int(std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A month and its year: "March 2024" in English, the language's own order otherwise.
+QString monthAndYear(const QString &month, const QDate &date, const QLocale &locale)
+{
+    if (!Translated())
+        return month + u' ' + QString::number(date.year());
+    return QCoreApplication::translate("StatisticsWindow", "%1 %2", "month name, year")
+        .arg(month, locale.toString(date, QStringLiteral("yyyy")));
 }
 
 // The locale's short date without its year, for the labels under the bars.
@@ -58,8 +93,7 @@ QString bucketLabel(const AnswerBucket &b, Grouping grouping, const QLocale &loc
 {
     const QDate first = Num2Date(b.firstDay);
     if (grouping == Grouping::Month)
-        return locale.standaloneMonthName(first.month(), QLocale::ShortFormat) + u' ' +
-               QString::number(first.year());
+        return monthAndYear(locale.standaloneMonthName(first.month(), QLocale::ShortFormat), first, locale);
     return locale.toString(first, dayMonthFormat(locale));
 }
 
@@ -70,12 +104,12 @@ QString bucketName(const AnswerBucket &b, Grouping grouping, const QLocale &loca
     case Grouping::Day:
         return locale.toString(first, QLocale::ShortFormat);
     case Grouping::Week:
-        return QStringLiteral("Week from %1").arg(locale.toString(first, QLocale::ShortFormat));
+        return QCoreApplication::translate("StatisticsWindow", "Week from %1")
+            .arg(locale.toString(first, QLocale::ShortFormat));
     case Grouping::Month:
         break;
     }
-    return locale.standaloneMonthName(first.month(), QLocale::LongFormat) + u' ' +
-           QString::number(first.year());
+    return monthAndYear(locale.standaloneMonthName(first.month(), QLocale::LongFormat), first, locale);
 }
 
 QList<BarChart::Series> answerSeries(const QPalette &pal)
@@ -104,8 +138,13 @@ QLabel *numberLabel(QWidget *parent, const QString &name)
     return l;
 }
 
-QString plural(qint64 n, const QString &one, const QString &many, const QLocale &locale)
+// English names the count with its own two words; a translation has one text with the
+// plural forms of its language.
+QString plural(qint64 n, const QString &one, const QString &many, const char *translatable,
+               const QLocale &locale)
 {
+    if (Translated())
+        return QCoreApplication::translate("StatisticsWindow", translatable, nullptr, trCount(n));
     return locale.toString(n) + u' ' + (n == 1 ? one : many);
 }
 
@@ -131,7 +170,9 @@ QList<QStandardItem *> countItems(const AnswerBucket &b, const QLocale &locale)
         auto *item =
             new QStandardItem(b.recorded ? locale.toString(b.counts.n[size_t(k)]) : QStringLiteral("–"));
         if (!b.recorded)
-            item->setData(QStringLiteral("no record"), Qt::AccessibleTextRole);
+            item->setData(QCoreApplication::translate("StatisticsWindow", "no record",
+                                                      "a cell of the table, read by a screen reader"),
+                          Qt::AccessibleTextRole);
         item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
         items << item;
     }
@@ -142,11 +183,15 @@ QList<QStandardItem *> countItems(const AnswerBucket &b, const QLocale &locale)
 QString bucketTip(const AnswerBucket &b, const QString &name, const QLocale &locale)
 {
     if (!b.recorded)
-        return name + QStringLiteral(": no record");
+        return QCoreApplication::translate("StatisticsWindow", "%1: no record",
+                                           "a bar's tip: the day, week or month")
+            .arg(name);
     QStringList tip{name};
     for (int k = 0; k < AnswerKinds; ++k)
         if (const qint64 v = b.counts.n[size_t(k)]; v > 0)
-            tip << QStringLiteral("%1: %2").arg(caption(AnswerKind(k)), locale.toString(v));
+            tip << QCoreApplication::translate("StatisticsWindow", "%1: %2",
+                                               "a bar's tip: answer kind, count")
+                       .arg(caption(AnswerKind(k)), locale.toString(v));
     return tip.join(u'\n');
 }
 
@@ -158,7 +203,7 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setWindowTitle(QStringLiteral("Kinetra Statistics"));
+    setWindowTitle(tr("Kinetra Statistics"));
     setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/pictures/kinetra.png"))));
     setFont(FormFont("Arial", 9.75));
 
@@ -199,11 +244,11 @@ StatisticsWindow::StatisticsWindow(const Services &services, QWidget *parent)
 
 QLayout *StatisticsWindow::makeRangeRow()
 {
-    auto *rangeLabel = new QLabel(QStringLiteral("Range:"), this);
-    optWeek = new QRadioButton(QStringLiteral("Last &7 days"), this);
-    optMonth = new QRadioButton(QStringLiteral("Last &30 days"), this);
-    optYear = new QRadioButton(QStringLiteral("Last 12 &months"), this);
-    optAll = new QRadioButton(QStringLiteral("&Everything"), this);
+    auto *rangeLabel = new QLabel(tr("Range:"), this);
+    optWeek = new QRadioButton(tr("Last &7 days"), this);
+    optMonth = new QRadioButton(tr("Last &30 days"), this);
+    optYear = new QRadioButton(tr("Last 12 &months"), this);
+    optAll = new QRadioButton(tr("&Everything"), this);
     auto *ranges = new QButtonGroup(this);
     const std::pair<QRadioButton *, Range> choices[] = {
         {optWeek, Range::Week}, {optMonth, Range::Month}, {optYear, Range::Year}, {optAll, Range::All}};
@@ -223,7 +268,7 @@ QLayout *StatisticsWindow::makeRangeRow()
 // lblEmpty first, then the charts, the numbers and the table.
 QWidget *StatisticsWindow::makePages()
 {
-    lblEmpty = new QLabel(QStringLiteral("No breaks recorded yet"), this);
+    lblEmpty = new QLabel(tr("No breaks recorded yet"), this);
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
@@ -266,12 +311,12 @@ QLayout *StatisticsWindow::makeCharts(QWidget *content, const QFont &heading)
     chartAnswers = new BarChart(content);
     chartAnswers->setObjectName(QStringLiteral("chartAnswers"));
     chartAnswers->setSeries(answerSeries(palette()));
-    auto *lblHours = headingLabel(QStringLiteral("Breaks begun by hour of the day"), content, heading);
+    auto *lblHours = headingLabel(tr("Breaks begun by hour of the day"), content, heading);
     chartHours = new BarChart(content);
     chartHours->setObjectName(QStringLiteral("chartHours"));
-    chartHours->setSeries({{QStringLiteral("Breaks begun"), palette().color(QPalette::Highlight)}});
+    chartHours->setSeries({{tr("Breaks begun"), palette().color(QPalette::Highlight)}});
     chartHours->setLegendVisible(false);
-    chartHours->setAccessibleName(QStringLiteral("Chart of the breaks begun by hour of the day"));
+    chartHours->setAccessibleName(tr("Chart of the breaks begun by hour of the day"));
     chartHours->setMinimumHeight(fontMetrics().height() * 7);
     auto *column = new QVBoxLayout;
     column->addWidget(lblChart);
@@ -283,7 +328,7 @@ QLayout *StatisticsWindow::makeCharts(QWidget *content, const QFont &heading)
 
 QLayout *StatisticsWindow::makeNumbers(QWidget *content, const QFont &heading)
 {
-    auto *lblNumbers = headingLabel(QStringLiteral("In this range"), content, heading);
+    auto *lblNumbers = headingLabel(tr("In this range"), content, heading);
     lblBreaks = numberLabel(content, QStringLiteral("lblBreaks"));
     lblPrompts = numberLabel(content, QStringLiteral("lblPrompts"));
     lblShare = numberLabel(content, QStringLiteral("lblShare"));
@@ -302,7 +347,7 @@ QLayout *StatisticsWindow::makeNumbers(QWidget *content, const QFont &heading)
 
 void StatisticsWindow::makeTable(QWidget *content, const QFont &heading)
 {
-    lblTable = headingLabel(QStringLiteral("The same as a ta&ble:"), content, heading);
+    lblTable = headingLabel(tr("The same as a ta&ble:"), content, heading);
     lblTable->setObjectName(QStringLiteral("lblTable"));
     tblAnswers = new QTableView(content);
     tblAnswers->setObjectName(QStringLiteral("tblAnswers"));
@@ -320,15 +365,15 @@ void StatisticsWindow::makeTable(QWidget *content, const QFont &heading)
 
 QLayout *StatisticsWindow::makeButtons()
 {
-    cmdSave = new QPushButton(QStringLiteral("&Save as CSV…"), this);
+    cmdSave = new QPushButton(tr("&Save as CSV…"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     auto *saveMenu = new QMenu(cmdSave);
     saveMenu->setObjectName(QStringLiteral("mnuSave"));
-    QAction *saveDaily = saveMenu->addAction(QStringLiteral("The &daily table…"));
-    QAction *saveRecords = saveMenu->addAction(QStringLiteral("Every &record…"));
+    QAction *saveDaily = saveMenu->addAction(tr("The &daily table…"));
+    QAction *saveRecords = saveMenu->addAction(tr("Every &record…"));
     cmdSave->setMenu(saveMenu);
     cmdSave->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     connect(saveDaily, &QAction::triggered, this, [this] { askAndSave(CsvKind::Daily); });
@@ -401,23 +446,30 @@ void StatisticsWindow::refresh()
     m_grouping = days.grouping;
 
     const QLocale locale;
-    const QString per = m_grouping == Grouping::Day    ? QStringLiteral("day")
-                        : m_grouping == Grouping::Week ? QStringLiteral("week")
-                                                       : QStringLiteral("month");
-    findChild<QLabel *>(QStringLiteral("lblChart"))->setText(QStringLiteral("Answers per ") + per);
+    const bool daily = m_grouping == Grouping::Day;
+    const bool weekly = m_grouping == Grouping::Week;
+    const QString perBucket = daily    ? tr("Answers per day")
+                              : weekly ? tr("Answers per week")
+                                       : tr("Answers per month");
+    findChild<QLabel *>(QStringLiteral("lblChart"))->setText(perBucket);
     showAnswers(Buckets(m_summary, m_grouping, locale.firstDayOfWeek()), locale);
     showHours(locale);
     showNumbers(locale);
 
     const AnswerSummary &s = m_summary;
-    chartAnswers->setAccessibleName(QStringLiteral("Chart of the answers per ") + per);
+    chartAnswers->setAccessibleName(daily    ? tr("Chart of the answers per day")
+                                    : weekly ? tr("Chart of the answers per week")
+                                             : tr("Chart of the answers per month"));
     chartAnswers->setAccessibleDescription(
-        QStringLiteral("%1 to %2: %3, %4. The table below holds the same numbers.")
+        tr("%1 to %2: %3, %4. The table below holds the same numbers.",
+           "first day, last day, breaks, prompts")
             .arg(locale.toString(Num2Date(s.firstDay), QLocale::ShortFormat),
                  locale.toString(Num2Date(s.lastDay), QLocale::ShortFormat),
-                 plural(s.breaks(), QStringLiteral("break taken"), QStringLiteral("breaks taken"), locale),
-                 plural(s.prompts(), QStringLiteral("prompt"), QStringLiteral("prompts"), locale)));
-    tblAnswers->setAccessibleName(QStringLiteral("Answers per ") + per);
+                 plural(s.breaks(), QStringLiteral("break taken"), QStringLiteral("breaks taken"),
+                        QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln breaks taken"), locale),
+                 plural(s.prompts(), QStringLiteral("prompt"), QStringLiteral("prompts"),
+                        QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln prompts"), locale)));
+    tblAnswers->setAccessibleName(perBucket);
 }
 
 // The chart of the answers and the table: a bar and a row for each bucket.
@@ -426,7 +478,7 @@ void StatisticsWindow::showAnswers(const std::vector<AnswerBucket> &buckets, con
     std::vector<BarChart::Bar> bars;
     bars.reserve(buckets.size());
     m_model->clear();
-    QStringList headers{QStringLiteral("Date")};
+    QStringList headers{tr("Date", "the first column of the table")};
     for (int k = 0; k < AnswerKinds; ++k)
         headers << caption(AnswerKind(k));
     m_model->setHorizontalHeaderLabels(headers);
@@ -446,13 +498,18 @@ void StatisticsWindow::showHours(const QLocale &locale)
     std::vector<BarChart::Bar> hours;
     for (int h = 0; h < 24; ++h) {
         const qint64 v = m_summary.begunByHour[size_t(h)];
-        hours.push_back({QString::number(h),
+        const QString breaks = plural(v, QStringLiteral("break"), QStringLiteral("breaks"),
+                                      QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln breaks"), locale);
+        // English keeps its 24-hour "09:00" whatever the locale; a translation has the locale's time.
+        hours.push_back({Translated() ? locale.toString(h) : QString::number(h),
                          {v},
                          false,
-                         QStringLiteral("%1:00 to %2:00: %3")
-                             .arg(h, 2, 10, QLatin1Char('0'))
-                             .arg(h + 1, 2, 10, QLatin1Char('0'))
-                             .arg(plural(v, QStringLiteral("break"), QStringLiteral("breaks"), locale))});
+                         Translated() ? tr("%1 to %2: %3", "a bar's tip: hour, next hour, breaks")
+                                            .arg(hourText(h, locale), hourText(h + 1, locale), breaks)
+                                      : QStringLiteral("%1:00 to %2:00: %3")
+                                            .arg(h, 2, 10, QLatin1Char('0'))
+                                            .arg(h + 1, 2, 10, QLatin1Char('0'))
+                                            .arg(breaks)});
     }
     chartHours->setBars(std::move(hours));
 }
@@ -460,26 +517,29 @@ void StatisticsWindow::showHours(const QLocale &locale)
 void StatisticsWindow::showNumbers(const QLocale &locale)
 {
     const AnswerSummary &s = m_summary;
-    lblBreaks->setText(QStringLiteral("Breaks taken: %1").arg(locale.toString(s.breaks())));
-    lblPrompts->setText(QStringLiteral("Prompts: %1").arg(locale.toString(s.prompts())));
-    lblShare->setText(QStringLiteral("Begun at once: %1 of prompts")
+    lblBreaks->setText(tr("Breaks taken: %1").arg(locale.toString(s.breaks())));
+    lblPrompts->setText(tr("Prompts: %1").arg(locale.toString(s.prompts())));
+    lblShare->setText(tr("Begun at once: %1 of prompts", "a percentage")
                           .arg(locale.toString(qRound(s.shareBegun() * 100)) + locale.percent()));
-    lblRun->setText(QStringLiteral("Longest run of days with a break: %1")
-                        .arg(plural(s.longestRun(), QStringLiteral("day"), QStringLiteral("days"), locale)));
-    lblAverage->setText(QStringLiteral("Average breaks on a day with any: %1")
-                            .arg(locale.toString(s.averageBreaks(), 'f', 1)));
+    lblRun->setText(tr("Longest run of days with a break: %1")
+                        .arg(plural(s.longestRun(), QStringLiteral("day"), QStringLiteral("days"),
+                                    QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln days"), locale)));
+    lblAverage->setText(
+        tr("Average breaks on a day with any: %1").arg(locale.toString(s.averageBreaks(), 'f', 1)));
     const int hour = s.busiestHour();
-    lblBusiest->setText(hour < 0 ? QStringLiteral("Most breaks begun: no break yet")
-                                 : QStringLiteral("Most breaks begun: %1 to %2 (%3)")
+    lblBusiest->setText(hour < 0 ? tr("Most breaks begun: no break yet")
+                                 : tr("Most breaks begun: %1 to %2 (%3)", "hour, next hour, breaks")
                                        .arg(hourText(hour, locale), hourText(hour + 1, locale),
                                             locale.toString(s.begunByHour[size_t(hour)])));
     QStringList notes;
     if (s.leftOut > 0)
-        notes << QStringLiteral("Left out: %1 out of range.")
-                     .arg(plural(s.leftOut, QStringLiteral("record"), QStringLiteral("records"), locale));
+        notes << tr("Left out: %1 out of range.")
+                     .arg(plural(s.leftOut, QStringLiteral("record"), QStringLiteral("records"),
+                                 QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln records"), locale));
     if (s.skippedBytes > 0)
-        notes << QStringLiteral("Skipped: %1 of a torn last record.")
-                     .arg(plural(s.skippedBytes, QStringLiteral("byte"), QStringLiteral("bytes"), locale));
+        notes << tr("Skipped: %1 of a torn last record.")
+                     .arg(plural(s.skippedBytes, QStringLiteral("byte"), QStringLiteral("bytes"),
+                                 QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln bytes"), locale));
     lblLeftOut->setText(notes.join(u' '));
     lblLeftOut->setVisible(!notes.isEmpty());
 }
@@ -490,7 +550,7 @@ bool StatisticsWindow::saveCsv(CsvKind kind, const QString &path)
                                  ? DailyCsv(m_summary)
                                  : RecordsCsv(m_log, m_summary.firstDay, m_summary.lastDay);
     try {
-        WriteFileAtomically(path, bytes, QStringLiteral("CSV file"));
+        WriteFileAtomically(path, bytes, tr("CSV file", "named in \"Could not write the CSV file <path>\""));
         return true;
     } catch (const KinetraError &e) {
         if (m_services.messages)
@@ -505,9 +565,8 @@ void StatisticsWindow::askAndSave(CsvKind kind)
                              .arg(kind == CsvKind::Daily ? QStringLiteral("days") : QStringLiteral("records"),
                                   Num2Date(m_summary.firstDay).toString(Qt::ISODate),
                                   Num2Date(m_summary.lastDay).toString(Qt::ISODate));
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QDir::home().filePath(name),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"), QDir::home().filePath(name),
+                                                      tr("CSV files (*.csv);;All files (*)"));
     if (!path.isEmpty())
         saveCsv(kind, path);
 }

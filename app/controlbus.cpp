@@ -13,7 +13,11 @@
 #include <algorithm>
 
 namespace {
-const QString WindowOpenReason = QStringLiteral("A window of Kinetra is open: close it first.");
+// The break cycle's own reasons, in its words.
+QString WindowOpenReason()
+{
+    return QCoreApplication::translate("BreakCycle", "A window of Kinetra is open: close it first.");
+}
 } // namespace
 
 ControlAdaptor::ControlAdaptor(QObject *object, BreakCycle &cycle, const Services &services)
@@ -169,7 +173,7 @@ ControlAnswer ControlAdaptor::call(const QString &method, qlonglong argument)
         // keeps the status icon's Stretch Now.
         if (m_cycle.waitingMinimised() && !m_cycle.schedule->promptOpen() && !m_cycle.unloaded() &&
             (windowOpen() || m_opening))
-            return notNow(WindowOpenReason);
+            return notNow(WindowOpenReason());
         return notNow(m_cycle.StretchNowChecked());
     }
     if (method == u"Pause") {
@@ -189,7 +193,7 @@ ControlAnswer ControlAdaptor::call(const QString &method, qlonglong argument)
     if (method == u"ShowOptions")
         return openLater([this] { OpenOptions(m_cycle, m_services); });
     return {QDBusError::errorString(QDBusError::UnknownMethod),
-            QStringLiteral("No method %1 in %2").arg(method, ControlBus::Interface)};
+            tr("No method %1 in %2").arg(method, ControlBus::Interface)};
 }
 
 void ControlAdaptor::reply(const QDBusMessage &call, const ControlAnswer &answer)
@@ -243,11 +247,12 @@ void ControlAdaptor::ShowOptions(const QDBusMessage &call)
 ControlAnswer ControlAdaptor::openLater(const std::function<void()> &window)
 {
     if (m_cycle.unloaded())
-        return {ControlBus::NotNow, QStringLiteral("Kinetra is ending.")};
+        return {ControlBus::NotNow, QCoreApplication::translate("BreakCycle", "Kinetra is ending.")};
     if (m_cycle.schedule->promptOpen())
-        return {ControlBus::NotNow, QStringLiteral("The break prompt is open: answer it first.")};
+        return {ControlBus::NotNow,
+                QCoreApplication::translate("BreakCycle", "The break prompt is open: answer it first.")};
     if (m_opening || windowOpen())
-        return {ControlBus::NotNow, WindowOpenReason};
+        return {ControlBus::NotNow, WindowOpenReason()};
     // The window is modal and runs until it is closed: the caller must not wait for it.
     m_opening = true;
     QTimer::singleShot(0, this, [this, window] {

@@ -4,6 +4,7 @@
 #include "app/controlsocket.h"
 #include "app/singleinstance.h"
 #include "app/statisticscommand.h"
+#include "shell/translation.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -16,6 +17,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -75,7 +77,8 @@ std::optional<Command> parse(const QStringList &args, QString &error)
     Command c;
     const auto setVerb = [&](Verb verb, const QString &a) {
         if (c.verb != Verb::None) {
-            error = QStringLiteral("'%1' with another command: one at a time").arg(a);
+            error = QCoreApplication::translate("ControlCommand", "'%1' with another command: one at a time")
+                        .arg(a);
             return false;
         }
         c.verb = verb;
@@ -100,14 +103,16 @@ std::optional<Command> parse(const QStringList &args, QString &error)
             if (!setVerb(Verb::Pause, QStringLiteral("--pause")))
                 return std::nullopt;
             if (a == u"--pause" && i + 1 >= args.size()) {
-                error =
-                    QStringLiteral("--pause needs a time: 30m, 1h, a number of minutes, tomorrow or forever");
+                error = QCoreApplication::translate(
+                    "ControlCommand",
+                    "--pause needs a time: 30m, 1h, a number of minutes, tomorrow or forever");
                 return std::nullopt;
             }
             const QString when = a == u"--pause" ? args[++i] : a.mid(8);
             const std::optional<qint64> seconds = PauseSeconds(when);
             if (!seconds) {
-                error = QStringLiteral(
+                error = QCoreApplication::translate(
+                            "ControlCommand",
                             "'%1' is no time to pause for: 30m, 1h, a number of minutes (a year at most), "
                             "tomorrow or forever")
                             .arg(when);
@@ -115,22 +120,24 @@ std::optional<Command> parse(const QStringList &args, QString &error)
             }
             c.pause = *seconds;
         } else {
-            error = QStringLiteral("unknown switch '%1' with a command to the running Kinetra").arg(a);
+            error = QCoreApplication::translate("ControlCommand",
+                                                "unknown switch '%1' with a command to the running Kinetra")
+                        .arg(a);
             return std::nullopt;
         }
         if (!ok)
             return std::nullopt;
     }
     if (c.verb == Verb::None) {
-        error = QStringLiteral("--json and --follow go with --status");
+        error = QCoreApplication::translate("ControlCommand", "--json and --follow go with --status");
         return std::nullopt;
     }
     if (c.json && c.verb != Verb::Status) {
-        error = QStringLiteral("--json goes with --status");
+        error = QCoreApplication::translate("ControlCommand", "--json goes with --status");
         return std::nullopt;
     }
     if (c.follow && !c.json) {
-        error = QStringLiteral("--follow goes with --status --json");
+        error = QCoreApplication::translate("ControlCommand", "--follow goes with --status --json");
         return std::nullopt;
     }
     return c;
@@ -149,8 +156,17 @@ int notRunning(bool json, const QString &why)
     return 3;
 }
 
-const QString NoCopy = QStringLiteral("nothing owns %1 on the session bus").arg(ControlBus::Service);
-const QString Silent = QStringLiteral("the running Kinetra did not answer");
+// Read when told: a translation is installed only once the program has begun.
+QString NoCopy()
+{
+    return QCoreApplication::translate("ControlCommand", "nothing owns %1 on the session bus")
+        .arg(ControlBus::Service);
+}
+
+QString Silent()
+{
+    return QCoreApplication::translate("ControlCommand", "the running Kinetra did not answer");
+}
 
 // What the running copy said, through either channel.
 struct Reply
@@ -174,9 +190,11 @@ int outcome(const Reply &reply, bool json)
     case Reply::Kind::Done:
         return 0;
     case Reply::Kind::Gone:
-        return notRunning(json, QStringLiteral("Kinetra is not running (%1)").arg(reply.message));
+        return notRunning(
+            json,
+            QCoreApplication::translate("ControlCommand", "Kinetra is not running (%1)").arg(reply.message));
     case Reply::Kind::Silent:
-        printError(Silent);
+        printError(Silent());
         return 1;
     case Reply::Kind::Refused:
         break;
@@ -253,15 +271,17 @@ public:
             if (!all)
                 return reply;
             if (message.arguments().isEmpty())
-                return {
-                    Reply::Kind::Refused, QStringLiteral("the running Kinetra answered with nothing"), {}};
+                return {Reply::Kind::Refused,
+                        QCoreApplication::translate("ControlCommand",
+                                                    "the running Kinetra answered with nothing"),
+                        {}};
             reply.properties = qdbus_cast<QVariantMap>(message.arguments().constFirst());
             return reply;
         }
         const QString name = message.errorName();
         // It went away between the look-up and the call.
         if (name == QDBusError::errorString(QDBusError::ServiceUnknown))
-            return {Reply::Kind::Gone, NoCopy, {}};
+            return {Reply::Kind::Gone, NoCopy(), {}};
         if (name == QDBusError::errorString(QDBusError::NoReply) ||
             name == QDBusError::errorString(QDBusError::Timeout))
             return {Reply::Kind::Silent, {}, {}};
@@ -320,7 +340,8 @@ int BusChannel::follow()
     BusFollower follower(m_bus);
     if (!m_bus.connect(ControlBus::Service, ControlBus::Path, Properties, QStringLiteral("PropertiesChanged"),
                        &follower, SLOT(changed(QString, QVariantMap, QStringList)))) {
-        printError(QStringLiteral("could not listen to the session bus: ") + m_bus.lastError().message());
+        printError(QCoreApplication::translate("ControlCommand", "could not listen to the session bus: %1")
+                       .arg(m_bus.lastError().message()));
         return 1;
     }
     const Reply reply = call(QStringLiteral("GetAll"), 0);
@@ -343,12 +364,18 @@ public:
         m_client = std::make_unique<ControlSocketClient>(m_path);
         switch (m_client->request(ControlSocket::Request(method, seconds), CallTimeoutMs)) {
         case ControlSocketClient::Outcome::NotThere:
-            return {Reply::Kind::Gone, m_busWhy + QStringLiteral(", and ") + m_client->why(), {}};
+            //: Why no running copy was found: what the session bus said, and what the socket said
+            return {
+                Reply::Kind::Gone,
+                QCoreApplication::translate("ControlCommand", "%1, and %2").arg(m_busWhy, m_client->why()),
+                {}};
         case ControlSocketClient::Outcome::Silent:
             return {Reply::Kind::Silent, {}, {}};
         case ControlSocketClient::Outcome::Garbled:
-            return {
-                Reply::Kind::Refused, QStringLiteral("the running Kinetra's answer could not be read"), {}};
+            return {Reply::Kind::Refused,
+                    QCoreApplication::translate("ControlCommand",
+                                                "the running Kinetra's answer could not be read"),
+                    {}};
         case ControlSocketClient::Outcome::Answered:
             break;
         }
@@ -421,7 +448,7 @@ int run(const Command &c, Channel &channel)
             c.json ? writeLine(compact(StatusJson(reply.properties)))
                    : writeLine(reply.properties.value(QStringLiteral("Status")).toString().toLocal8Bit());
         if (!written) {
-            printError(QStringLiteral("could not write to standard output"));
+            printError(QCoreApplication::translate("ControlCommand", "could not write to standard output"));
             return 1;
         }
         return 0;
@@ -452,13 +479,32 @@ QJsonValue localTime(qint64 unixSeconds)
 // What a panel shows in its little space.
 QString panelText(const QString &state, qint64 secondsToBreak, int number, int count)
 {
-    if (state == u"waiting")
-        return secondsToBreak > 0 ? QStringLiteral("%1 min").arg((secondsToBreak + 59) / 60)
-                                  : QStringLiteral("due");
+    if (state == u"waiting") {
+        const qint64 minutes = (secondsToBreak + 59) / 60;
+        if (secondsToBreak > 0 && Translated())
+            //: A panel's short text: the minutes to the next break
+            return QCoreApplication::translate("ControlCommand", "%n min", nullptr,
+                                               int(std::min<qint64>(minutes, INT_MAX)));
+        return secondsToBreak > 0 ? QStringLiteral("%1 min").arg(minutes)
+                                  //: A panel's short text: the break is due
+                                  : QCoreApplication::translate("ControlCommand", "due");
+    }
     if (state == u"prompt")
-        return QStringLiteral("break due");
+        //: A panel's short text: the break prompt is open
+        return QCoreApplication::translate("ControlCommand", "break due");
     if (state == u"break")
-        return number > 0 ? QStringLiteral("break %1/%2").arg(number).arg(count) : QStringLiteral("break");
+        //: A panel's short text: a break plays its stretch %1 of %2
+        return number > 0 ? QCoreApplication::translate("ControlCommand", "break %1/%2")
+                                .arg(ShownNumber(number), ShownNumber(count))
+                          //: A panel's short text: a break plays
+                          : QCoreApplication::translate("ControlCommand", "break");
+    // The other states read as they are named: off, paused.
+    if (state == u"paused")
+        //: A panel's short text: breaks are paused
+        return QCoreApplication::translate("ControlCommand", "paused");
+    if (state == u"off")
+        //: A panel's short text: no breaks come
+        return QCoreApplication::translate("ControlCommand", "off");
     return state;
 }
 
@@ -533,7 +579,9 @@ std::optional<int> RunControlCommand(int argc, char *argv[])
         return run(*command, channel);
     }
     SocketChannel channel(SingleInstance::defaultSocketPath(),
-                          bus.isConnected() ? NoCopy : QStringLiteral("there is no session bus"));
+                          bus.isConnected()
+                              ? NoCopy()
+                              : QCoreApplication::translate("ControlCommand", "there is no session bus"));
     return run(*command, channel);
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/controlbus.h"
 #include "app/singleinstance.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -142,21 +144,22 @@ void ControlSocketServer::take(int fd, const QByteArray &line)
     // Words: the interface, the method and Pause's seconds; none when the line is no request.
     if (words.size() < 2 || words.size() > 3 || words.contains(QByteArray())) {
         answer = ErrorAnswer(QDBusError::errorString(QDBusError::InvalidArgs),
-                             QStringLiteral("A request is: %1 METHOD [SECONDS]").arg(ControlBus::Interface));
+                             tr("A request is: %1 METHOD [SECONDS]").arg(ControlBus::Interface));
     } else if (!m_adaptor) {
-        answer =
-            ErrorAnswer(ControlBus::NotNow, QStringLiteral("Kinetra has not begun its break cycle yet."));
+        answer = ErrorAnswer(ControlBus::NotNow, tr("Kinetra has not begun its break cycle yet."));
     } else if (method == u"GetAll" || method == u"Follow") {
         if (words.size() != 2) {
             answer = ErrorAnswer(QDBusError::errorString(QDBusError::InvalidArgs),
-                                 method + QStringLiteral(" takes no argument"));
+                                 tr("%1 takes no argument").arg(method));
         } else if (method == u"Follow") {
             const QList<Follower *> followers = findChildren<Follower *>(Qt::FindDirectChildrenOnly);
             const auto open = std::count_if(followers.cbegin(), followers.cend(),
                                             [](const Follower *f) { return !f->ended(); });
             if (open >= MaxFollowers) {
-                answer = ErrorAnswer(ControlBus::NotNow,
-                                     QStringLiteral("%1 followers are listening already.").arg(MaxFollowers));
+                answer = ErrorAnswer(
+                    ControlBus::NotNow,
+                    Translated() ? tr("%n followers are listening already.", nullptr, MaxFollowers)
+                                 : QStringLiteral("%1 followers are listening already.").arg(MaxFollowers));
             } else {
                 // Kept open: the changes follow on it.
                 auto *follower = new Follower(fd, this);
@@ -172,8 +175,8 @@ void ControlSocketServer::take(int fd, const QByteArray &line)
         const qlonglong seconds = words.size() == 3 ? words[2].toLongLong(&ok) : 0;
         if (!ok || (words.size() == 3) != (method == u"Pause")) {
             answer = ErrorAnswer(QDBusError::errorString(QDBusError::InvalidArgs),
-                                 method == u"Pause" ? QStringLiteral("Pause takes a number of seconds")
-                                                    : method + QStringLiteral(" takes no argument"));
+                                 method == u"Pause" ? tr("Pause takes a number of seconds")
+                                                    : tr("%1 takes no argument").arg(method));
         } else {
             const ControlAnswer a = m_adaptor->call(method, seconds);
             if (!a.error.isEmpty())
@@ -205,7 +208,7 @@ bool ControlSocketClient::connectToCopy(int timeoutMs)
     const QByteArray path = QFile::encodeName(m_path);
     sockaddr_un address{};
     if (path.isEmpty() || path.size() + 1 > qsizetype(sizeof address.sun_path)) {
-        m_why = QStringLiteral("no socket at %1").arg(m_path);
+        m_why = QCoreApplication::translate("ControlSocket", "no socket at %1").arg(m_path);
         return false;
     }
     address.sun_family = AF_UNIX;
@@ -223,15 +226,16 @@ bool ControlSocketClient::connectToCopy(int timeoutMs)
         connected = getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
     if (!connected) {
-        m_why = errno == ENOENT ? QStringLiteral("no socket at %1").arg(m_path)
-                                : QStringLiteral("no copy answers on %1").arg(m_path);
+        m_why = errno == ENOENT
+                    ? QCoreApplication::translate("ControlSocket", "no socket at %1").arg(m_path)
+                    : QCoreApplication::translate("ControlSocket", "no copy answers on %1").arg(m_path);
         return false;
     }
     // The copy of another user is not this user's Kinetra.
     ucred peer{};
     socklen_t size = sizeof peer;
     if (getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
-        m_why = QStringLiteral("%1 is held by another user").arg(m_path);
+        m_why = QCoreApplication::translate("ControlSocket", "%1 is held by another user").arg(m_path);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "app/controlsocket.h"
 #include "shell/error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -125,33 +126,39 @@ QString SingleInstance::defaultDirectory()
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (dir.isEmpty())
-            throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
+            throw KinetraError(QCoreApplication::translate(
+                "SingleInstance", "There is no private runtime directory for this user."));
         return dir;
     }
     // Without it Qt would fall back to a fixed name in /tmp, which another user can
     // take first. The cache directory is the user's alone.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
-        throw KinetraError(QStringLiteral("There is no private runtime directory for this user."));
+        throw KinetraError(QCoreApplication::translate(
+            "SingleInstance", "There is no private runtime directory for this user."));
     QString dir = QDir(cache).filePath(QStringLiteral("kinetra"));
     const QByteArray path = QFile::encodeName(dir);
     QDir().mkpath(cache);
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        throw KinetraError(QStringLiteral("Could not make the directory %1: %2")
-                               .arg(dir, QString::fromLocal8Bit(strerror(errno))));
+        throw KinetraError(
+            QCoreApplication::translate("SingleInstance", "Could not make the directory %1: %2")
+                .arg(dir, QString::fromLocal8Bit(strerror(errno))));
     // Opened, not followed: what is checked is what is used.
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st = {};
     if (fd < 0 || fstat(fd, &st) != 0 || st.st_uid != geteuid()) {
         if (fd >= 0)
             close(fd);
-        throw KinetraError(QStringLiteral("%1 is not a directory of this user's own.").arg(dir));
+        throw KinetraError(
+            QCoreApplication::translate("SingleInstance", "%1 is not a directory of this user's own.")
+                .arg(dir));
     }
     if ((st.st_mode & 07777) != 0700 && fchmod(fd, 0700) != 0) {
         const QString reason = QString::fromLocal8Bit(strerror(errno));
         close(fd);
-        throw KinetraError(
-            QStringLiteral("%1 is open to other users and could not be closed: %2").arg(dir, reason));
+        throw KinetraError(QCoreApplication::translate(
+                               "SingleInstance", "%1 is open to other users and could not be closed: %2")
+                               .arg(dir, reason));
     }
     close(fd);
     return dir;
@@ -201,7 +208,9 @@ bool SingleInstance::claim()
     // and one more kept spare. Say so rather than fail with a bare "name error".
     const QByteArray path = QFile::encodeName(m_socketPath);
     if (path.size() + 1 >= qsizetype(sizeof(sockaddr_un::sun_path)))
-        throw KinetraError(QStringLiteral("The path %1 is too long for a local socket.").arg(m_socketPath));
+        throw KinetraError(
+            QCoreApplication::translate("SingleInstance", "The path %1 is too long for a local socket.")
+                .arg(m_socketPath));
     // The common second start touches no file at all.
     if (signalRunningCopy())
         return false;
@@ -210,7 +219,9 @@ bool SingleInstance::claim()
     QLockFile lock(m_socketPath + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(10000))
-        throw KinetraError(QStringLiteral("Could not lock %1: %2").arg(lock.fileName()).arg(lock.error()));
+        throw KinetraError(QCoreApplication::translate("SingleInstance", "Could not lock %1: %2")
+                               .arg(lock.fileName())
+                               .arg(lock.error()));
     if (signalRunningCopy())
         return false;
     // Nobody answers: whatever socket is left is a stale one.
@@ -225,7 +236,8 @@ bool SingleInstance::claim()
         const QString reason = QString::fromLocal8Bit(strerror(errno));
         if (fd >= 0)
             close(fd);
-        throw KinetraError(QStringLiteral("Could not listen on %1: %2").arg(m_socketPath, reason));
+        throw KinetraError(QCoreApplication::translate("SingleInstance", "Could not listen on %1: %2")
+                               .arg(m_socketPath, reason));
     }
     m_listening = fd;
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);

@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,8 +22,9 @@
 bool CheckDisplay(const IDisplay &display, IMessages &messages)
 {
     if (display.bitsPerPixel() * display.planes() < 8) {
-        messages.show(QStringLiteral("A 256 color display is recommended for using Kinetra."),
-                      MessageIcon::Information);
+        messages.show(
+            QCoreApplication::translate("Startup", "A 256 color display is recommended for using Kinetra."),
+            MessageIcon::Information);
         return false;
     }
     return true;
@@ -83,7 +85,9 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         if (LoadStretchList() == 0) {
             cursor.restore();
             PlaySystemSound(*services.sound, QStringLiteral("SystemHand"));
-            services.messages->show(QStringLiteral("There are no stretches on the disk."), MessageIcon::Stop);
+            services.messages->show(
+                QCoreApplication::translate("Startup", "There are no stretches on the disk."),
+                MessageIcon::Stop);
             return 1;
         }
 
@@ -110,7 +114,9 @@ int Startup(const StartupOptions &options, const Services &services, IStartupFor
         return -1;
     } catch (const std::exception &e) {
         cursor.restore();
-        services.messages->show(QStringLiteral("Error at Start Up ") + QString::fromStdString(e.what()),
+        //: A message box: %1 is what went wrong
+        services.messages->show(QCoreApplication::translate("Startup", "Error at Start Up %1")
+                                    .arg(QString::fromStdString(e.what())),
                                 MessageIcon::Exclamation);
         return 1;
     }

@@ -40,7 +40,10 @@ void StartupForms::loadMainWindow()
     const auto title = [this, cycle] {
         const QString at = m_tray || !cycle->waitingMinimised() ? QString() : cycle->nextPromptClockTime();
         const QString text =
-            at.isEmpty() ? APP_TITLE : APP_TITLE + QStringLiteral(" \u2013 next stretch at ") + at;
+            //: The minimised main window's title: the program's name and the time of the next break
+            at.isEmpty()
+                ? APP_TITLE
+                : QCoreApplication::translate("StartupForms", "%1 – next stretch at %2").arg(APP_TITLE, at);
         if (m_main->windowTitle() != text)
             m_main->setWindowTitle(text);
     };

@@ -8,13 +8,18 @@
 #include "forms/statisticswindow.h"
 #include "shell/globals.h"
 #include "shell/routines.h"
+#include "shell/translation.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
 
-const char Usage[] =
+// What --help prints; translated as one text.
+const char Usage[] = QT_TRANSLATE_NOOP(
+    "StatisticsCommand",
     "Usage: kinetra [-STARTUP] [-QWM]\n"
     "       kinetra --statistics [--days N] [--csv [--records]]\n"
     "       kinetra --statistics --window\n"
@@ -47,7 +52,7 @@ const char Usage[] =
     "The commands to the running Kinetra reach it over the session bus, or over its\n"
     "single-instance socket without one. They exit with 0 when done, 1 when it cannot\n"
     "act now (the reason on standard error), 2 on a bad argument and\n"
-    "3 when no Kinetra is running.\n";
+    "3 when no Kinetra is running.\n");
 
 struct Request
 {
@@ -60,6 +65,12 @@ struct Request
 void printError(const QString &text)
 {
     std::fprintf(stderr, "kinetra: %s\n", text.toLocal8Bit().constData());
+}
+
+// A count for a %n text.
+int Count(qint64 n)
+{
+    return int(std::clamp<qint64>(n, INT_MIN, INT_MAX));
 }
 
 // The request, or the reason it cannot be carried out.
@@ -81,17 +92,21 @@ std::optional<Request> parse(const QStringList &args, QString &error)
             bool ok = false;
             r.days = value.toLongLong(&ok);
             if (!ok || r.days < 1) {
-                error = QStringLiteral("--days needs a whole number of days, 1 or more, not '%1'").arg(value);
+                error = QCoreApplication::translate(
+                            "StatisticsCommand", "--days needs a whole number of days, 1 or more, not '%1'")
+                            .arg(value);
                 return std::nullopt;
             }
         } else {
             error =
-                QStringLiteral("unknown switch '%1' with --statistics (kinetra --help lists them)").arg(a);
+                QCoreApplication::translate(
+                    "StatisticsCommand", "unknown switch '%1' with --statistics (kinetra --help lists them)")
+                    .arg(a);
             return std::nullopt;
         }
     }
     if (r.records && !r.csv) {
-        error = QStringLiteral("--records goes with --csv");
+        error = QCoreApplication::translate("StatisticsCommand", "--records goes with --csv");
         return std::nullopt;
     }
     return r;
@@ -133,23 +148,37 @@ int runStatistics(const Request &r, const IClock &clock)
     const AnswerSummary summary = tally.summary();
 
     const bool missing = state == AnswerLogData::State::Missing;
-    const QString none = QStringLiteral("No breaks recorded yet (no answer log at %1).").arg(path);
+    const QString none =
+        QCoreApplication::translate("StatisticsCommand", "No breaks recorded yet (no answer log at %1).")
+            .arg(path);
     QByteArray out;
     if (!r.csv) {
-        out = missing ? none.toLocal8Bit() + '\n'
-                      : "Answer log: " + path.toLocal8Bit() + '\n' + SummaryText(summary);
+        out =
+            missing
+                ? none.toLocal8Bit() + '\n'
+                : QCoreApplication::translate("StatisticsCommand", "Answer log: %1").arg(path).toLocal8Bit() +
+                      '\n' + SummaryText(summary);
     } else {
         out = r.records ? RecordsCsv(log, summary.firstDay, today) : DailyCsv(summary);
         // Standard output stays CSV; what was not counted is said beside it.
         if (missing)
             std::fprintf(stderr, "%s\n", none.toLocal8Bit().constData());
         if (summary.leftOut > 0)
-            std::fprintf(stderr, "kinetra: left out %lld records out of range\n", summary.leftOut);
+            printError(Translated()
+                           ? QCoreApplication::translate("StatisticsCommand",
+                                                         "left out %n records out of range", nullptr,
+                                                         Count(summary.leftOut))
+                           : QStringLiteral("left out %1 records out of range").arg(summary.leftOut));
         if (summary.skippedBytes > 0)
-            std::fprintf(stderr, "kinetra: skipped %lld bytes of a torn last record\n", summary.skippedBytes);
+            printError(
+                Translated()
+                    ? QCoreApplication::translate("StatisticsCommand",
+                                                  "skipped %n bytes of a torn last record", nullptr,
+                                                  Count(summary.skippedBytes))
+                    : QStringLiteral("skipped %1 bytes of a torn last record").arg(summary.skippedBytes));
     }
     if (!writeOut(out)) {
-        printError(QStringLiteral("could not write to standard output"));
+        printError(QCoreApplication::translate("StatisticsCommand", "could not write to standard output"));
         return 1;
     }
     return 0;
@@ -182,7 +211,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
 
 void PrintUsage(std::FILE *to)
 {
-    std::fputs(Usage, to);
+    std::fputs(QCoreApplication::translate("StatisticsCommand", Usage).toLocal8Bit().constData(), to);
 }
 
 std::optional<int> CheckProgramSwitches(const QStringList &arguments)
@@ -198,14 +227,17 @@ std::optional<int> CheckProgramSwitches(const QStringList &arguments)
                                             QStringLiteral("--records")};
     for (const QString &a : arguments) {
         if (a.startsWith(u"--") && !windowSwitches.contains(a)) {
-            printError(QStringLiteral("unknown switch %1; kinetra --help lists the switches").arg(a));
+            printError(QCoreApplication::translate("StatisticsCommand",
+                                                   "unknown switch %1; kinetra --help lists the switches")
+                           .arg(a));
             return 2;
         }
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        printError(QStringLiteral("there is no display to open (DISPLAY is not set); "
-                                  "kinetra --help lists what works without one"));
+        printError(QCoreApplication::translate("StatisticsCommand",
+                                               "there is no display to open (DISPLAY is not set); "
+                                               "kinetra --help lists what works without one"));
         return 1;
     }
     return std::nullopt;

@@ -25,7 +25,8 @@ TrayIcon::TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent)
     m_icon.setIcon(QIcon::fromTheme(QStringLiteral("kinetra"), figure));
 
     m_endSeparator = m_menu.addSeparator();
-    actExit = m_menu.addAction(QStringLiteral("E&xit Kinetra"));
+    //: A command of the status icon's menu
+    actExit = m_menu.addAction(tr("E&xit Kinetra"));
     // The same exit as the main window's button: the animation file goes with it.
     connect(actExit, &QAction::triggered, this, [this] {
         if (nothingOpen())
@@ -33,12 +34,13 @@ TrayIcon::TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent)
     });
     m_allowed.emplace_back(actExit, [] { return nothingOpen(); });
 
+    //: A command of the status icon's menu
     actStretchNow = addCommand(
-        QStringLiteral("&Stretch Now"), [this] { stretchNow(); },
-        [this] { return waiting() && nothingOpen(); });
+        tr("&Stretch Now"), [this] { stretchNow(); }, [this] { return waiting() && nothingOpen(); });
     // Pausing: a submenu while breaks run, "Resume Breaks" in its place while paused.
     const auto pauseAllowed = [] { return nothingOpen(); };
-    m_pauseMenu.setTitle(QStringLiteral("&Pause Breaks"));
+    //: A command of the status icon's menu
+    m_pauseMenu.setTitle(tr("&Pause Breaks"));
     actPause = m_pauseMenu.menuAction();
     m_menu.insertAction(m_endSeparator, actPause);
     m_allowed.emplace_back(actPause, pauseAllowed);
@@ -50,33 +52,44 @@ TrayIcon::TrayIcon(BreakCycle &cycle, const Services &services, QObject *parent)
         });
         return action;
     };
-    actPause30 = pauseFor(QStringLiteral("For &30 Minutes"), 30 * 60);
-    actPause60 = pauseFor(QStringLiteral("For &1 Hour"), 60 * 60);
-    actPause120 = pauseFor(QStringLiteral("For &2 Hours"), 2 * 60 * 60);
-    actPauseTomorrow = m_pauseMenu.addAction(QStringLiteral("Until &Tomorrow"));
+    //: A command of the Pause Breaks submenu of the status icon's menu
+    actPause30 = pauseFor(tr("For &30 Minutes"), 30 * 60);
+    //: A command of the Pause Breaks submenu of the status icon's menu
+    actPause60 = pauseFor(tr("For &1 Hour"), 60 * 60);
+    //: A command of the Pause Breaks submenu of the status icon's menu
+    actPause120 = pauseFor(tr("For &2 Hours"), 2 * 60 * 60);
+    //: A command of the Pause Breaks submenu of the status icon's menu
+    actPauseTomorrow = m_pauseMenu.addAction(tr("Until &Tomorrow"));
     connect(actPauseTomorrow, &QAction::triggered, this, [this, pauseAllowed] {
         if (pauseAllowed())
             guarded([this] { tell(m_cycle.PauseUntilTomorrow()); });
     });
-    actPauseUntilResumed = pauseFor(QStringLiteral("Until I &Resume"), 0);
+    //: A command of the Pause Breaks submenu of the status icon's menu
+    actPauseUntilResumed = pauseFor(tr("Until I &Resume"), 0);
+    //: A command of the status icon's menu
     actResume = addCommand(
-        QStringLiteral("&Resume Breaks"), [this] { tell(m_cycle.ResumeBreaks()); }, pauseAllowed);
+        tr("&Resume Breaks"), [this] { tell(m_cycle.ResumeBreaks()); }, pauseAllowed);
+    //: A command of the status icon's menu
     actSkip = addCommand(
-        QStringLiteral("S&kip the Next Break"), [this] { tell(m_cycle.SkipNextBreak()); },
+        tr("S&kip the Next Break"), [this] { tell(m_cycle.SkipNextBreak()); },
         [this] { return waiting() && !m_cycle.paused() && gSettings.Interval > 0 && nothingOpen(); });
+    //: A command of the status icon's menu
     actOptions = addCommand(
-        QStringLiteral("&Options\u2026"), [this] { options(); }, [] { return nothingOpen(); });
+        tr("&Options…"), [this] { options(); }, [] { return nothingOpen(); });
+    //: A command of the status icon's menu
     actPreferences = addCommand(
-        QStringLiteral("P&references\u2026"), [this] { preferences(); }, [] { return nothingOpen(); });
+        tr("P&references…"), [this] { preferences(); }, [] { return nothingOpen(); });
+    //: A command of the status icon's menu
     actStatistics = addCommand(
-        QStringLiteral("S&tatistics\u2026"), [this] { ShowStatistics(m_services); },
+        tr("S&tatistics…"), [this] { ShowStatistics(m_services); },
         [] { return QApplication::activeModalWidget() == nullptr; });
+    //: A command of the status icon's menu
     actHelp = addCommand(
-        QStringLiteral("&Help"), [this] { m_cycle.Help(); },
-        [] { return QApplication::activeModalWidget() == nullptr; });
+        tr("&Help"), [this] { m_cycle.Help(); }, [] { return QApplication::activeModalWidget() == nullptr; });
     // Chosen, it has already changed its check mark to the state wanted.
+    //: A command of the status icon's menu
     actStartAtLogin = addCommand(
-        QStringLiteral("Start at &Log-in"), [this] { setStartAtLogin(actStartAtLogin->isChecked()); },
+        tr("Start at &Log-in"), [this] { setStartAtLogin(actStartAtLogin->isChecked()); },
         [] { return true; });
     actStartAtLogin->setCheckable(true);
 

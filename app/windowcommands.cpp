@@ -1,4 +1,5 @@
 #include "app/windowcommands.h"
+#include <QCoreApplication>
 
 #include "cycle/breakcycle.h"
 #include "forms/frmoptions.h"
@@ -20,11 +21,17 @@ void OpenOptions(BreakCycle &cycle, const Services &services)
         return;
     }
     frmOptions dialog(services);
-    ExecHoldingPrompt(cycle, dialog, QStringLiteral("Options"));
+    ExecHoldingPrompt(
+        cycle, dialog,
+        QCoreApplication::translate("WindowCommands", "Options",
+                                    "the window named in \"Break due: waiting until you close Options\""));
 }
 
 void OpenPreferences(BreakCycle &cycle, const Services &services)
 {
     frmPreferences dialog(services);
-    ExecHoldingPrompt(cycle, dialog, QStringLiteral("Preferences"));
+    ExecHoldingPrompt(cycle, dialog,
+                      QCoreApplication::translate(
+                          "WindowCommands", "Preferences",
+                          "the window named in \"Break due: waiting until you close Preferences\""));
 }

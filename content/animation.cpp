@@ -96,8 +96,8 @@ void ShowStretch(IStretchView &view, const IClock &clock, int16_t index, const Q
     view.setPlaying(false);
     view.setAnimationFile(path);
     view.setPlaybackParameter(stretch.Playback);
-    view.setInfo(Stripped(stretch.Instructions));
-    view.setTitle(Stripped(stretch.Title));
+    view.setInfo(ShownInstructions(index));
+    view.setTitle(ShownTitle(index));
     if (!CSNULL(AniTempFile) && Exist(AniTempFile))
         KillFile(AniTempFile);
     AniTempFile = path;

@@ -4,7 +4,9 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -31,8 +33,8 @@ QString LogAnswer(const IClock &clock, int16_t code)
     const QString path = AnswerLogPath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw KinetraError(
-            QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
+        throw KinetraError(QCoreApplication::translate("AnswerLog", "Cannot write to the answer log %1: %2")
+                               .arg(path, file.errorString()));
     // A torn last record (a crash mid-write, a copy cut short) would put every later
     // record off by its length, where no reader finds it: its bytes are dropped first.
     QString notice;
@@ -41,19 +43,28 @@ QString LogAnswer(const IClock &clock, int16_t code)
     if (whole != size) {
         if (!file.resize(whole))
             throw KinetraError(
-                QStringLiteral("Cannot write to the answer log %1: %2").arg(path, file.errorString()));
+                QCoreApplication::translate("AnswerLog", "Cannot write to the answer log %1: %2")
+                    .arg(path, file.errorString()));
         notice = QStringLiteral("The last record of the answer log %1 was cut short: its %2 of %3 bytes "
                                 "were dropped so that the answers after it can be read.")
                      .arg(path)
                      .arg(size - whole)
                      .arg(LogRecordLength);
         Trace(notice);
+        if (Translated())
+            notice = QCoreApplication::translate(
+                         "AnswerLog",
+                         "The last record of the answer log %1 was cut short: its %2 of %n "
+                         "bytes were dropped so that the answers after it can be read.",
+                         nullptr, LogRecordLength)
+                         .arg(path, ShownNumber(size - whole));
     }
     // One write of the whole record; a short one is undone so no partial record stays.
     if (file.write(record) != record.size()) {
         const QString reason = file.errorString();
         file.resize(whole);
-        QString text = QStringLiteral("Cannot write to the answer log %1: %2").arg(path, reason);
+        QString text = QCoreApplication::translate("AnswerLog", "Cannot write to the answer log %1: %2")
+                           .arg(path, reason);
         if (!notice.isEmpty())
             text += u'\n' + notice;
         throw KinetraError(text);

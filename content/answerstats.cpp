@@ -3,12 +3,17 @@
 #include "content/answerlog.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -205,17 +210,18 @@ AnswerLogData::State openLog(const QString &path, QFile &file, QString *error, Q
     if (!file.exists())
         return AnswerLogData::State::Missing;
     const auto unreadable = [&path, error](const QString &why) {
-        *error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, why);
+        *error =
+            QCoreApplication::translate("AnswerStats", "Cannot read the answer log %1: %2").arg(path, why);
         return AnswerLogData::State::Unreadable;
     };
     // A pipe or a device (a link to /dev/zero) would be read without end, or wait for a
     // writer: only a regular file is a log, and one of a size a log can have.
     const QFileInfo info(path);
     if (!info.isFile())
-        return unreadable(QStringLiteral("it is not a regular file"));
+        return unreadable(QCoreApplication::translate("AnswerStats", "it is not a regular file"));
     if (info.size() > AnswerLogData::MaxLogBytes)
-        return unreadable(
-            QStringLiteral("it is larger than %1 MB").arg(AnswerLogData::MaxLogBytes / (1024 * 1024)));
+        return unreadable(QCoreApplication::translate("AnswerStats", "it is larger than %1 MB")
+                              .arg(ShownNumber(AnswerLogData::MaxLogBytes / (1024 * 1024))));
     if (!file.open(QIODevice::ReadOnly | mode))
         return unreadable(file.errorString());
     return AnswerLogData::State::Read;
@@ -235,7 +241,8 @@ AnswerLogData AnswerLogData::load(const QString &path, qint64 today)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         log.m_state = State::Unreadable;
-        log.m_error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
+        log.m_error = QCoreApplication::translate("AnswerStats", "Cannot read the answer log %1: %2")
+                          .arg(path, file.errorString());
         return log;
     }
     log.m_bytes = std::move(bytes);
@@ -425,7 +432,8 @@ AnswerLogData::State TallyLogFile(const QString &path, AnswerTally &tally, QStri
     for (;;) {
         const qint64 got = file.read(buffer.data(), qint64(buffer.size()));
         if (got < 0) {
-            *error = QStringLiteral("Cannot read the answer log %1: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("AnswerStats", "Cannot read the answer log %1: %2")
+                         .arg(path, file.errorString());
             return AnswerLogData::State::Unreadable;
         }
         if (got == 0)
@@ -547,27 +555,61 @@ QByteArray RecordsCsv(const AnswerLogData &log, qint64 firstDay, qint64 lastDay)
     return out;
 }
 
+namespace {
+QString StatsText(const char *text)
+{
+    return QCoreApplication::translate("AnswerStats", text);
+}
+
+// A count and its noun, as English has said it: "1 day", "2 days".
+QString CountOf(qint64 n, const char *translated, const QString &one, const QString &many)
+{
+    if (Translated())
+        return QCoreApplication::translate("AnswerStats", translated, nullptr,
+                                           int(std::clamp<qint64>(n, INT_MIN, INT_MAX)));
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+// A column of the printed counts is never wider than this, whatever its heading: a row
+// must fit LineText, and no count has more digits.
+constexpr int MaxColumnWidth = 20;
+} // namespace
+
 QByteArray SummaryText(const AnswerSummary &s)
 {
+    //: Column headings of the printed statistics (kinetra --statistics)
     static const char *const headings[AnswerKinds] = {
-        "begun", "delayed 1 min", "delayed 5 min", "cancelled", "no answer",
-        "other", "stretch now",   "restored",      "away",      "woken"};
-    QString out = QStringLiteral("%1 to %2 (%3 %4)\n\n")
-                      .arg(isoDate(s.firstDay), isoDate(s.lastDay))
-                      .arg(s.days())
-                      .arg(s.days() == 1 ? QStringLiteral("day") : QStringLiteral("days"));
-    out += QStringLiteral("%1").arg(QStringLiteral("date"), -10);
-    for (const char *h : headings)
-        out += QStringLiteral("  ") + QString::fromLatin1(h);
+        QT_TRANSLATE_NOOP("AnswerStats", "begun"),         QT_TRANSLATE_NOOP("AnswerStats", "delayed 1 min"),
+        QT_TRANSLATE_NOOP("AnswerStats", "delayed 5 min"), QT_TRANSLATE_NOOP("AnswerStats", "cancelled"),
+        QT_TRANSLATE_NOOP("AnswerStats", "no answer"),     QT_TRANSLATE_NOOP("AnswerStats", "other"),
+        QT_TRANSLATE_NOOP("AnswerStats", "stretch now"),   QT_TRANSLATE_NOOP("AnswerStats", "restored"),
+        QT_TRANSLATE_NOOP("AnswerStats", "away"),          QT_TRANSLATE_NOOP("AnswerStats", "woken")};
+    const bool translated = Translated();
+    std::array<int, AnswerKinds> widths{};
+    QString out = translated ? StatsText("%1 to %2 (%3)\n\n")
+                                   .arg(QLocale().toString(Num2Date(s.firstDay), QLocale::ShortFormat),
+                                        QLocale().toString(Num2Date(s.lastDay), QLocale::ShortFormat),
+                                        CountOf(s.days(), "%n day(s)", {}, {}))
+                             : QStringLiteral("%1 to %2 (%3 %4)\n\n")
+                                   .arg(isoDate(s.firstDay), isoDate(s.lastDay))
+                                   .arg(s.days())
+                                   .arg(s.days() == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    //: The date column's heading of the printed statistics
+    out += QStringLiteral("%1").arg(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "date")), -10);
+    for (int k = 0; k < AnswerKinds; ++k) {
+        const QString heading = translated ? StatsText(headings[k]) : QString::fromLatin1(headings[k]);
+        widths[size_t(k)] = std::clamp(int(heading.size()), 1, MaxColumnWidth);
+        out += QStringLiteral("  ") + heading;
+    }
     out += u'\n';
     // The rows are ASCII, written as bytes: there is one for every day of the range.
     QByteArray text = out.toUtf8();
     out.clear();
     text.reserve(text.size() + (s.days() + 1) * 128 + 1024);
     LineText row;
-    const auto counts = [&row, &text](const AnswerCounts &c, bool gap) {
+    const auto counts = [&row, &text, &widths](const AnswerCounts &c, bool gap) {
         for (int k = 0; k < AnswerKinds; ++k) {
-            const int width = int(qstrlen(headings[k]));
+            const int width = widths[size_t(k)];
             row.spaces(2);
             if (gap) {
                 row.spaces(width - 1);
@@ -584,32 +626,51 @@ QByteArray SummaryText(const AnswerSummary &s)
         row.isoDate(day);
         counts(c, c.total() == 0);
     }
-    row.add("total     ", 10);
+    if (translated)
+        //: The row of the totals of the printed statistics
+        text += QStringLiteral("%1").arg(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "total")), -10).toUtf8();
+    else
+        row.add("total     ", 10);
     counts(s.totals, false);
     const auto line = [&out](const char *what, const QString &value) {
-        out += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(what), -34).arg(value);
+        out += QStringLiteral("%1 %2\n").arg(StatsText(what), -34).arg(value);
     };
     out += u'\n';
-    line("Breaks taken:", QString::number(s.breaks()));
-    line("Prompts:", QString::number(s.prompts()));
-    line("Begun at once:", QStringLiteral("%1% of prompts").arg(qRound(s.shareBegun() * 100)));
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Breaks taken:"), ShownNumber(s.breaks()));
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Prompts:"), ShownNumber(s.prompts()));
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Begun at once:"),
+         StatsText("%1% of prompts").arg(ShownNumber(qRound(s.shareBegun() * 100))));
     const int run = s.longestRun();
-    line("Longest run of days with a break:",
-         QStringLiteral("%1 %2").arg(run).arg(run == 1 ? QStringLiteral("day") : QStringLiteral("days")));
-    line("Average breaks on a day with any:", QString::number(s.averageBreaks(), 'f', 1));
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Longest run of days with a break:"),
+         CountOf(run, "%n day(s)", QStringLiteral("day"), QStringLiteral("days")));
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Average breaks on a day with any:"),
+         translated ? QLocale().toString(s.averageBreaks(), 'f', 1)
+                    : QString::number(s.averageBreaks(), 'f', 1));
     const int hour = s.busiestHour();
-    line("Most breaks begun:", hour < 0 ? QStringLiteral("-")
-                                        : QStringLiteral("%1:00-%2:00 (%3)")
-                                              .arg(hour, 2, 10, QLatin1Char('0'))
-                                              .arg(hour + 1, 2, 10, QLatin1Char('0'))
-                                              .arg(s.begunByHour[size_t(hour)]));
+    QString busiest = QStringLiteral("-");
+    if (hour >= 0 && translated)
+        //: The hour of the day in which most breaks began: from %1 to %2, and how many (%3)
+        busiest = StatsText("%1-%2 (%3)")
+                      .arg(QLocale().toString(QTime(hour, 0), QLocale::ShortFormat),
+                           QLocale().toString(QTime((hour + 1) % 24, 0), QLocale::ShortFormat),
+                           ShownNumber(s.begunByHour[size_t(hour)]));
+    else if (hour >= 0)
+        busiest = QStringLiteral("%1:00-%2:00 (%3)")
+                      .arg(hour, 2, 10, QLatin1Char('0'))
+                      .arg(hour + 1, 2, 10, QLatin1Char('0'))
+                      .arg(s.begunByHour[size_t(hour)]);
+    line(QT_TRANSLATE_NOOP("AnswerStats", "Most breaks begun:"), busiest);
     if (s.leftOut > 0)
-        line("Left out:", QStringLiteral("%1 %2 out of range")
+        line(QT_TRANSLATE_NOOP("AnswerStats", "Left out:"),
+             translated ? CountOf(s.leftOut, "%n record(s) out of range", {}, {})
+                        : QStringLiteral("%1 %2 out of range")
                               .arg(s.leftOut)
                               .arg(s.leftOut == 1 ? QStringLiteral("record") : QStringLiteral("records")));
     if (s.skippedBytes > 0)
-        line("Skipped:", QStringLiteral("%1 %2 of a torn last record")
-                             .arg(s.skippedBytes)
-                             .arg(s.skippedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
+        line(QT_TRANSLATE_NOOP("AnswerStats", "Skipped:"),
+             translated ? CountOf(s.skippedBytes, "%n byte(s) of a torn last record", {}, {})
+                        : QStringLiteral("%1 %2 of a torn last record")
+                              .arg(s.skippedBytes)
+                              .arg(s.skippedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
     return text + out.toUtf8();
 }

@@ -4,7 +4,9 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/routines.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -95,11 +97,13 @@ int LoadStretchList()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw KinetraError(
-                QStringLiteral("Cannot read the exercise file %1: %2").arg(path, file.errorString()));
+                QCoreApplication::translate("Catalogue", "Cannot read the exercise file %1: %2")
+                    .arg(path, file.errorString()));
         const QByteArray head = file.read(HeadLength);
         if (file.error() != QFileDevice::NoError)
             throw KinetraError(
-                QStringLiteral("Cannot read the exercise file %1: %2").arg(path, file.errorString()));
+                QCoreApplication::translate("Catalogue", "Cannot read the exercise file %1: %2")
+                    .arg(path, file.errorString()));
 
         StretchRecord entry = DecodeStretchHead(head);
         // Padded but never cut: a cut path would name no file and hide the exercise.
@@ -115,4 +119,29 @@ bool StretchAvailable(int index)
         return false;
     const StretchRecord &entry = Stretches[size_t(index)];
     return entry.Playback != 0 && Exist(Stripped(entry.FileName));
+}
+
+namespace {
+QString ShownText(int index, const QString &stored, const char *part)
+{
+    const QString text = Stripped(stored);
+    if (!Translated() || text.isEmpty())
+        return text;
+    const QByteArray which =
+        QStringLiteral("KINTRA%1 %2").arg(TwoDigits(int16_t(index)), QLatin1String(part)).toUtf8();
+    return QCoreApplication::translate("Exercise", text.toUtf8().constData(), which.constData());
+}
+} // namespace
+
+QString ShownTitle(int index)
+{
+    return index >= 1 && index <= MaxStretches ? ShownText(index, Stretches[size_t(index)].Title, "title")
+                                               : QString();
+}
+
+QString ShownInstructions(int index)
+{
+    return index >= 1 && index <= MaxStretches
+               ? ShownText(index, Stretches[size_t(index)].Instructions, "instructions")
+               : QString();
 }

@@ -27,3 +27,10 @@ bool StretchAvailable(int index);
 // Path of the exercise file with that number: "KINTRAnn.DAT" of the user's own in
 // UserDataDir, its name in any letter case, else "KINTRAnn.DAT" in the program directory.
 QString StretchFilePath(int index);
+
+// The title and the instructions of entry index as a person reads them, trailing blanks
+// removed: a bundled exercise's translation once one is installed (context "Exercise",
+// the stored text as the source, "KINTRAnn title" or "KINTRAnn instructions" to tell
+// them apart); a text with no translation, a user's own, shows as it is stored.
+QString ShownTitle(int index);
+QString ShownInstructions(int index);

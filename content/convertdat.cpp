@@ -47,14 +47,16 @@ ConvertDatFunction bindConvertDat()
         if (!function) {
             const QString where = helperLibrary.fileName();
             helperLibrary.unload();
-            throw KinetraError(QStringLiteral("The helper library %1 (%2) has no routine CONVERTDAT.")
+            throw KinetraError(QCoreApplication::translate(
+                                   "ConvertDat", "The helper library %1 (%2) has no routine CONVERTDAT.")
                                    .arg(HELPER_LIBRARY, where));
         }
         boundConvertDat = function;
         return boundConvertDat;
     }
-    QString message = QStringLiteral("The helper library %1 was not found beside the program or on the "
-                                     "library search path.")
+    QString message = QCoreApplication::translate(
+                          "ConvertDat", "The helper library %1 was not found beside the program or on "
+                                        "the library search path.")
                           .arg(HELPER_LIBRARY);
     if (!tried.isEmpty())
         message += u' ' + tried.join(u' ');
@@ -94,17 +96,20 @@ QString TempDirProblem(const QString &dir)
 {
     const QFileInfo info(dir);
     if (!info.exists())
-        return QStringLiteral("The temporary directory %1 does not exist, so no animation can be shown. "
-                              "Set TMPDIR to a directory you can write to.")
+        return QCoreApplication::translate(
+                   "ConvertDat", "The temporary directory %1 does not exist, so no animation can be "
+                                 "shown. Set TMPDIR to a directory you can write to.")
             .arg(QDir::toNativeSeparators(dir));
     if (!info.isDir())
-        return QStringLiteral("The temporary directory %1 is not a directory, so no animation can be shown. "
-                              "Set TMPDIR to a directory you can write to.")
+        return QCoreApplication::translate(
+                   "ConvertDat", "The temporary directory %1 is not a directory, so no animation can be "
+                                 "shown. Set TMPDIR to a directory you can write to.")
             .arg(QDir::toNativeSeparators(dir));
     // The helper library creates its file there: that needs write and search access.
     if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("The temporary directory %1 cannot be written, so no animation can be shown. "
-                              "Set TMPDIR to a directory you can write to.")
+        return QCoreApplication::translate(
+                   "ConvertDat", "The temporary directory %1 cannot be written, so no animation can be "
+                                 "shown. Set TMPDIR to a directory you can write to.")
             .arg(QDir::toNativeSeparators(dir));
     return QString();
 }

@@ -1,8 +1,10 @@
 #include "content/stretchfile.h"
+#include <QCoreApplication>
 
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
+#include "shell/translation.h"
 
 namespace {
 QString decodeText(const QByteArray &head, int offset, int length)
@@ -16,15 +18,16 @@ QString decodeText(const QByteArray &head, int offset, int length)
 QByteArray encodeText(const QString &text, int length, const char *what)
 {
     if (text.size() > length)
-        throw KinetraError(QStringLiteral("The %1 has %2 characters; at most %3 fit.")
-                               .arg(QLatin1String(what))
-                               .arg(text.size())
-                               .arg(length));
+        throw KinetraError(
+            QCoreApplication::translate("StretchFile", "The %1 has %2 characters; at most %3 fit.")
+                .arg(QCoreApplication::translate("StretchFile", what), ShownNumber(text.size()),
+                     ShownNumber(length)));
     for (const QChar c : text)
         if (c.unicode() > 0xff)
             throw KinetraError(
-                QStringLiteral("The %1 holds the character \"%2\", which the file cannot store.")
-                    .arg(QLatin1String(what), QString(c)));
+                QCoreApplication::translate("StretchFile",
+                                            "The %1 holds the character \"%2\", which the file cannot store.")
+                    .arg(QCoreApplication::translate("StretchFile", what), QString(c)));
     QByteArray bytes = Padded(text, length).toLatin1();
     Encrypt2(bytes, DATA_KEY);
     return bytes;
@@ -58,8 +61,8 @@ StretchRecord DecodeStretchHead(const QByteArray &head)
 QByteArray EncodeStretchHead(const QString &title, const QString &instructions, int16_t playback,
                              float showSeconds)
 {
-    QByteArray head = encodeText(title, TitleLength, "title");
-    head += encodeText(instructions, InstructionsLength, "instructions");
+    QByteArray head = encodeText(title, TitleLength, QT_TRANSLATE_NOOP("StretchFile", "title"));
+    head += encodeText(instructions, InstructionsLength, QT_TRANSLATE_NOOP("StretchFile", "instructions"));
     head += MKI(playback);
     head += MKS(showSeconds);
     return head;

@@ -4,10 +4,12 @@
 #include "shell/qpro.h"
 #include "shell/routines.h"
 #include "shell/settings.h"
+#include "shell/translation.h"
 
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
+#include <climits>
 
 namespace {
 // The time of day of a moment as the user's clock shows it, without seconds.
@@ -51,13 +53,13 @@ BreakCycle::State BreakCycle::state() const
 QString BreakCycle::StretchNowChecked()
 {
     if (m_unloaded)
-        return QStringLiteral("Kinetra is ending.");
+        return tr("Kinetra is ending.");
     if (schedule->promptOpen())
-        return QStringLiteral("The break prompt is open: answer it to begin the break.");
+        return tr("The break prompt is open: answer it to begin the break.");
     if (!waitingMinimised())
-        return QStringLiteral("A break is already running.");
+        return tr("A break is already running.");
     if (AnyCycleFormLoaded())
-        return QStringLiteral("A window of Kinetra is open: close it first.");
+        return tr("A window of Kinetra is open: close it first.");
     StretchNow();
     return {};
 }
@@ -65,16 +67,16 @@ QString BreakCycle::StretchNowChecked()
 QString BreakCycle::commandBlocked() const
 {
     if (m_unloaded)
-        return QStringLiteral("Kinetra is ending.");
+        return tr("Kinetra is ending.");
     if (schedule->promptOpen())
-        return QStringLiteral("The break prompt is open: answer it first.");
+        return tr("The break prompt is open: answer it first.");
     return {};
 }
 
 QString BreakCycle::PauseFor(qint64 seconds)
 {
     if (seconds < 0)
-        return QStringLiteral("A pause cannot last less than no time.");
+        return tr("A pause cannot last less than no time.");
     return PauseUntil(seconds == 0 ? QDateTime() : m_services.clock->now().addSecs(seconds));
 }
 
@@ -91,10 +93,13 @@ QString BreakCycle::PauseUntil(const QDateTime &until)
     if (schedule->paused()) {
         const QDateTime current = schedule->pausedUntil();
         if (!current.isValid())
-            return QStringLiteral("Breaks are already paused until you resume them.");
-        if (until.isValid() && until < current)
-            return QStringLiteral("Breaks are already paused for longer, until %1.")
-                .arg(current.toTimeZone(m_services.clock->now().timeZone()).toString(Qt::ISODate));
+            return tr("Breaks are already paused until you resume them.");
+        if (until.isValid() && until < current) {
+            const QDateTime shown = current.toTimeZone(m_services.clock->now().timeZone());
+            return tr("Breaks are already paused for longer, until %1.")
+                .arg(Translated() ? QLocale().toString(shown, QLocale::ShortFormat)
+                                  : shown.toString(Qt::ISODate));
+        }
     }
     schedule->Pause(until);
     return {};
@@ -120,7 +125,7 @@ QString BreakCycle::ResumeBreaks()
     if (QString why = commandBlocked(); !why.isEmpty())
         return why;
     if (!schedule->paused())
-        return QStringLiteral("Breaks are not paused.");
+        return tr("Breaks are not paused.");
     schedule->Resume();
     return {};
 }
@@ -130,11 +135,11 @@ QString BreakCycle::nextBreakBlocked() const
     if (QString why = commandBlocked(); !why.isEmpty())
         return why;
     if (schedule->paused())
-        return QStringLiteral("Breaks are paused: there is no next break to skip.");
+        return tr("Breaks are paused: there is no next break to skip.");
     if (!waitingMinimised())
-        return QStringLiteral("A break is running: the next wait begins when it ends.");
+        return tr("A break is running: the next wait begins when it ends.");
     if (gSettings.Interval <= 0)
-        return QStringLiteral("There are no breaks: the interval is 0.");
+        return tr("There are no breaks: the interval is 0.");
     return {};
 }
 
@@ -250,28 +255,27 @@ QString BreakCycle::statusText() const
 {
     // The prompt may be open over a window restored behind it.
     if (ControlLoaded || state() == BreakCycle::State::Prompt)
-        return QStringLiteral("Kinetra: time to stretch");
+        return tr("Kinetra: time to stretch");
     if (!waitingMinimised()) {
         const int number = session->stretchNumber();
         if (number == 0)
-            return DoneLoaded ? QStringLiteral("Kinetra: Finished!") : APP_TITLE;
-        return QStringLiteral("Stretch %1 of %2: %3")
-            .arg(number)
-            .arg(std::max<int>(gSettings.NumStretches, 1))
+            return DoneLoaded ? tr("Kinetra: Finished!") : APP_TITLE;
+        return tr("Stretch %1 of %2: %3")
+            .arg(ShownNumber(number))
+            .arg(ShownNumber(std::max<int>(gSettings.NumStretches, 1)))
             .arg(session->stretchTitle());
     }
     if (schedule->paused()) {
         const QDateTime until = schedule->pausedUntil();
-        return until.isValid()
-                   ? QStringLiteral("Breaks paused until %1").arg(ClockTime(until, m_services.clock->now()))
-                   : QStringLiteral("Breaks paused until you resume");
+        return until.isValid() ? tr("Breaks paused until %1").arg(ClockTime(until, m_services.clock->now()))
+                               : tr("Breaks paused until you resume");
     }
     if (schedule->minutesToBreak() <= 0)
-        return QStringLiteral("No breaks: the interval is 0");
+        return tr("No breaks: the interval is 0");
     if (const QString reason = schedule->waitReason(); !reason.isEmpty())
-        return QStringLiteral("Break waits: ") + reason;
+        return Translated() ? tr("Break waits: %1").arg(reason) : QStringLiteral("Break waits: ") + reason;
     // The wait that follows is a new one: the note says why.
-    const QString away = schedule->countedAway() ? QStringLiteral("Away: counted as a break\n") : QString();
+    const QString away = schedule->countedAway() ? tr("Away: counted as a break") + u'\n' : QString();
     const QDateTime due = nextBreakDue();
     if (!due.isValid())
         return APP_TITLE;
@@ -282,15 +286,19 @@ QString BreakCycle::statusText() const
         // Held, or due and about to come: no time that may already have passed.
         const QString holder = schedule->heldBy();
         if (seconds < 0 && !holder.isEmpty())
-            return QStringLiteral("Break due: waiting until you close %1").arg(holder);
+            return tr("Break due: waiting until you close %1").arg(holder);
         if (seconds < 0)
-            return QStringLiteral("Break due now");
+            return tr("Break due now");
     }
     // The minute the prompt really comes in, its tick included.
     const QString at = ClockTime(promptAt.isValid() ? promptAt : due, now);
     if (seconds < 60)
-        return away + QStringLiteral("Next stretch in less than a minute (at %1)").arg(at);
+        return away + tr("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;
+    if (Translated())
+        return away +
+               tr("Next stretch in %n minute(s) (at %1)", nullptr, int(std::min<qint64>(minutes, INT_MAX)))
+                   .arg(at);
     return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
                       .arg(minutes)
                       .arg(minutes == 1 ? QString() : QStringLiteral("s"))

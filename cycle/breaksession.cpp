@@ -52,9 +52,9 @@ void BreakSession::reportSaveFailure()
     // Told before the message shows: a pacing tick behind it must not tell it again.
     m_saveFailureTold = true;
     const QString text =
-        m_saveFailure +
-        QStringLiteral("\n\nThe settings cannot be saved. The break goes on, but the exercise "
-                       "it has reached will not be remembered.");
+        m_saveFailure + QStringLiteral("\n\n") +
+        tr("The settings cannot be saved. The break goes on, but the exercise it has reached will not be "
+           "remembered.");
     m_saveFailure.clear();
     if (m_services.messages)
         m_services.messages->show(text, MessageIcon::Exclamation);
@@ -207,7 +207,7 @@ QString BreakSession::stretchTitle() const
 {
     if (LoadedStretch < 1 || LoadedStretch > MaxStretches)
         return {};
-    return Stripped(Stretches[LoadedStretch].Title);
+    return ShownTitle(LoadedStretch);
 }
 
 void BreakSession::updatePace()

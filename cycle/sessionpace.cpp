@@ -1,5 +1,8 @@
 #include "cycle/sessionpace.h"
+#include "shell/translation.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +16,16 @@ double shownSeconds(double seconds)
     return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, MaxShownSeconds);
 }
 
+// The countdown's minutes and seconds; in the locale's digits once a translation is installed.
 QString minutesAndSeconds(int seconds)
 {
+    if (Translated()) {
+        const QLocale locale;
+        const int rest = seconds % 60;
+        return QStringLiteral("%1:%2").arg(locale.toString(seconds / 60),
+                                           (rest < 10 ? locale.zeroDigit() : QString()) +
+                                               locale.toString(rest));
+    }
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 } // namespace
@@ -23,17 +34,17 @@ QString SessionPace::text() const
 {
     if (number < 1)
         return {};
-    return QStringLiteral("%1 of %2 \u00B7 %3 left")
-        .arg(number)
-        .arg(count)
-        .arg(minutesAndSeconds(secondsLeft));
+    //: The exercise on show: its number of the break's, and its time left
+    return QCoreApplication::translate("SessionPace", "%1 of %2 · %3 left")
+        .arg(ShownNumber(number), ShownNumber(count), minutesAndSeconds(secondsLeft));
 }
 
 QString SessionPace::breakText() const
 {
     if (number < 1)
         return {};
-    return QStringLiteral("Whole break \u00B7 %1 left").arg(minutesAndSeconds(breakSecondsLeft));
+    return QCoreApplication::translate("SessionPace", "Whole break · %1 left")
+        .arg(minutesAndSeconds(breakSecondsLeft));
 }
 
 SessionPace MakeSessionPace(int number, int count, double elapsed, double showSeconds, double laterSeconds)

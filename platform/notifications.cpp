@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include "shell/routines.h"
+#include "shell/translation.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -34,6 +35,11 @@ DesktopNotice::~DesktopNotice()
 
 QString DesktopNotice::Summary(int secondsLeft)
 {
+    if (Translated()) {
+        if (secondsLeft >= 60 && secondsLeft % 60 == 0)
+            return tr("Stretch break in %n minute(s)", nullptr, secondsLeft / 60);
+        return tr("Stretch break in %n second(s)", nullptr, secondsLeft);
+    }
     if (secondsLeft == 60)
         return QStringLiteral("Stretch break in a minute");
     if (secondsLeft > 60 && secondsLeft % 60 == 0)
@@ -125,8 +131,11 @@ void DesktopNotice::notify(int secondsLeft)
 {
     QStringList actions;
     if (m_actions)
-        actions << DelayAction << QStringLiteral("Delay 5 Minutes") << SkipAction
-                << QStringLiteral("Skip This Break");
+        //: A button of the desktop notification shown before a break
+        actions << DelayAction << tr("Delay 5 Minutes")
+                << SkipAction
+                //: A button of the desktop notification shown before a break
+                << tr("Skip This Break");
     QDBusMessage message = ServerCall(QStringLiteral("Notify"));
     message << QStringLiteral("Kinetra") << m_id << QStringLiteral("kinetra") << Summary(secondsLeft)
             << QString() << actions

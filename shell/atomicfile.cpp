@@ -2,13 +2,15 @@
 
 #include "shell/error.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 
 namespace {
 KinetraError writeError(const QString &what, const QString &path, const QString &reason)
 {
-    return KinetraError(QStringLiteral("Could not write the %1 %2: %3").arg(what, path, reason));
+    return KinetraError(
+        QCoreApplication::translate("AtomicFile", "Could not write the %1 %2: %3").arg(what, path, reason));
 }
 } // namespace
 

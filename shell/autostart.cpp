@@ -3,6 +3,7 @@
 #include "shell/atomicfile.h"
 #include "shell/error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,18 +40,20 @@ QString entryValue(const QByteArray &text, const QByteArray &key)
 QString unwritable(const QString &program)
 {
     const auto entryCannotHold = [](const char *what) {
-        return QStringLiteral("a log-in entry cannot hold a path with ") + QLatin1String(what);
+        return QCoreApplication::translate("Autostart", "a log-in entry cannot hold a path with %1")
+            .arg(QCoreApplication::translate("Autostart", what));
     };
     for (QChar c : program) {
         if (c == u'\r')
-            return entryCannotHold("a carriage return");
+            return entryCannotHold(QT_TRANSLATE_NOOP("Autostart", "a carriage return"));
         if (c == u'\n')
-            return entryCannotHold("a line break");
+            return entryCannotHold(QT_TRANSLATE_NOOP("Autostart", "a line break"));
         if (c.category() == QChar::Other_Control)
-            return entryCannotHold("a control character");
+            return entryCannotHold(QT_TRANSLATE_NOOP("Autostart", "a control character"));
     }
     if (program.contains(u'%'))
-        return QStringLiteral("desktop sessions do not find a program whose path holds a percent sign (%)");
+        return QCoreApplication::translate(
+            "Autostart", "desktop sessions do not find a program whose path holds a percent sign (%)");
     return {};
 }
 
@@ -133,8 +136,9 @@ void SetAutostart(bool enabled, const QString &program)
     if (!enabled) {
         QFile file(path);
         if (file.exists() && !file.remove())
-            throw KinetraError(QStringLiteral("Could not remove the log-in entry ") + path +
-                               QStringLiteral(": ") + file.errorString());
+            throw KinetraError(
+                QCoreApplication::translate("Autostart", "Could not remove the log-in entry %1: %2")
+                    .arg(path, file.errorString()));
         return;
     }
     if (const QString reason = unwritable(program); !reason.isEmpty()) {
@@ -142,12 +146,17 @@ void SetAutostart(bool enabled, const QString &program)
         for (QChar &c : shown)
             if (c.category() == QChar::Other_Control)
                 c = u'?';
-        throw KinetraError(QStringLiteral("Kinetra cannot start at log-in from ") + shown +
-                           QStringLiteral(": ") + reason +
-                           QStringLiteral(". Move Kinetra to a folder without one."));
+        throw KinetraError(
+            QCoreApplication::translate(
+                "Autostart",
+                "Kinetra cannot start at log-in from %1: %2. Move Kinetra to a folder without one.")
+                .arg(shown, reason));
     }
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
-        throw KinetraError(QStringLiteral("Could not make the directory ") + dir);
-    WriteFileAtomically(path, AutostartEntry(program), QStringLiteral("log-in entry"));
+        throw KinetraError(
+            QCoreApplication::translate("Autostart", "Could not make the directory %1").arg(dir));
+    WriteFileAtomically(path, AutostartEntry(program),
+                        QCoreApplication::translate("Autostart", "log-in entry",
+                                                    "named in \"Could not write the log-in entry <path>\""));
 }

@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 #include "shell/routines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
@@ -106,7 +107,8 @@ void SaveDesktopSettings(const DesktopSettings &settings)
     IniFile ini = IniFile::load(IniPath, &readable);
     // Never replace a file whose other contents could not be read.
     if (!readable)
-        throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
+        throw KinetraError(
+            QCoreApplication::translate("Settings", "Could not read the settings file %1").arg(IniPath));
     const DesktopSettings now = readFrom(ini, false);
     bool changed = false;
     const auto put = [&](bool differs, const QString &key, const QString &value) {
@@ -176,7 +178,8 @@ void SavePauseSetting(const PauseSetting &pause)
     bool readable = true;
     IniFile ini = IniFile::load(IniPath, &readable);
     if (!readable)
-        throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
+        throw KinetraError(
+            QCoreApplication::translate("Settings", "Could not read the settings file %1").arg(IniPath));
     const PauseSetting wanted = pause.paused ? pause : PauseSetting{};
     if (readPause(ini) == wanted)
         return;

@@ -3,6 +3,7 @@
 #include "shell/atomicfile.h"
 #include "shell/numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -139,5 +140,7 @@ QByteArray IniFile::contents() const
 
 void IniFile::save(const QString &path) const
 {
-    WriteFileAtomically(path, contents(), QStringLiteral("settings file"));
+    WriteFileAtomically(path, contents(),
+                        QCoreApplication::translate("Settings", "settings file",
+                                                    "named in \"Could not write the settings file <path>\""));
 }

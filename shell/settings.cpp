@@ -7,6 +7,7 @@
 #include "shell/numbers.h"
 #include "shell/qpro.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -41,7 +42,11 @@ void applyOverride(const QString &record, int16_t &field)
     }
 }
 
-const QString RecordFileWhat = QStringLiteral("record file");
+QString RecordFileWhat()
+{
+    return QCoreApplication::translate("Settings", "record file",
+                                       "named in \"Could not write the record file <path>\"");
+}
 
 QByteArray recordFileContents(const std::array<QString, 65> &records)
 {
@@ -92,7 +97,7 @@ std::array<QString, 65> ReadRecordFile(const QString &path, int *count)
 
 void WriteRecordFile(const QString &path, const std::array<QString, 65> &records)
 {
-    WriteFileAtomically(path, recordFileContents(records), RecordFileWhat);
+    WriteFileAtomically(path, recordFileContents(records), RecordFileWhat());
 }
 
 void LoadSettings()
@@ -127,7 +132,8 @@ void SaveSettings(const SettingsRecord &settings)
     IniFile ini = IniFile::load(IniPath, &readable);
     // Never replace a file whose other contents could not be read.
     if (!readable)
-        throw KinetraError(QStringLiteral("Could not read the settings file %1").arg(IniPath));
+        throw KinetraError(
+            QCoreApplication::translate("Settings", "Could not read the settings file %1").arg(IniPath));
     ini.setValue(Setup, QStringLiteral("Interval"), QString::number(settings.Interval));
     ini.setValue(Setup, QStringLiteral("NumStretches"), QString::number(settings.NumStretches));
     ini.setValue(Setup, QStringLiteral("CurrentStretch"), QString::number(settings.CurrentStretch));
@@ -138,7 +144,7 @@ void SaveSettings(const SettingsRecord &settings)
     // that fails in either write leaves both files as they were. Only the record file's
     // rename comes after the settings file is replaced: should it fail, the new settings
     // file stands beside the old record file.
-    AtomicFile records(RecordFileWritePath(), RecordFileWhat);
+    AtomicFile records(RecordFileWritePath(), RecordFileWhat());
     records.write(recordFileContents(DataRecords));
     ini.save(IniPath);
     records.commit();

@@ -1,5 +1,8 @@
 #include "shell/translation.h"
 
+#include <QLocale>
+#include <QString>
+
 namespace {
 bool gTranslated = false;
 } // namespace
@@ -12,4 +15,9 @@ bool Translated()
 void SetTranslated(bool translated)
 {
     gTranslated = translated;
+}
+
+QString ShownNumber(qint64 n)
+{
+    return gTranslated ? QLocale().toString(n) : QString::number(n);
 }

@@ -1,6 +1,8 @@
 // Whether the program speaks another language than its own English.
 #pragma once
 
+#include <QtGlobal>
+
 // True once a translation of the program's own texts is installed for the user's language;
 // false in English and in the C locale, where no translation file is opened at all. Texts
 // with a count keep their English wording in code (English needs no plural rules of a file)
@@ -8,3 +10,8 @@
 //     Translated() ? tr("in %n minutes", nullptr, n) : englishText
 bool Translated();
 void SetTranslated(bool translated);
+
+class QString;
+// A number a person reads: as today in English ("1234", "-5"), in the digits and grouping
+// of the user's locale once a translation is installed.
+QString ShownNumber(qint64 n);

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QHelpEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -114,7 +113,7 @@ BarChart::Layout BarChart::layout() const
 
 QString BarChart::valueText(qint64 value)
 {
-    return Translated() ? QLocale().toString(value) : QString::number(value);
+    return ShownNumber(value);
 }
 
 int BarChart::barAt(QPoint point) const

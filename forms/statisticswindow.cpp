@@ -501,7 +501,7 @@ void StatisticsWindow::showHours(const QLocale &locale)
         const QString breaks = plural(v, QStringLiteral("break"), QStringLiteral("breaks"),
                                       QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln breaks"), locale);
         // English keeps its 24-hour "09:00" whatever the locale; a translation has the locale's time.
-        hours.push_back({Translated() ? locale.toString(h) : QString::number(h),
+        hours.push_back({ShownNumber(h),
                          {v},
                          false,
                          Translated() ? tr("%1 to %2: %3", "a bar's tip: hour, next hour, breaks")

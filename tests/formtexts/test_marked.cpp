@@ -161,17 +161,14 @@ QList<Shown> ShownTexts(const QWidget &window)
     return shown;
 }
 
-// What is wrong with the texts, one line each. skip: "object.what" of texts that other
-// parts of the program make (the exercise's own texts, the session's countdown).
-QStringList TextFaults(const QList<Shown> &shown, const QStringList &skip = {})
+// What is wrong with the texts, one line each.
+QStringList TextFaults(const QList<Shown> &shown)
 {
     static const QRegularExpression marked(QStringLiteral("«[^«»]*»"));
     static const QRegularExpression placeholder(QStringLiteral("%L?(\\d|n)"));
     static const QRegularExpression asciiDigit(QStringLiteral("[0-9]"));
     QStringList faults;
     for (const Shown &s : shown) {
-        if (skip.contains(s.where))
-            continue;
         // The program's name and its mark read the same in every language.
         if (s.text == APP_TITLE || s.text == u"TM")
             continue;
@@ -359,7 +356,6 @@ void TestMarked::everyTextOfAFormIsTranslated()
     QFETCH(QString, form);
     gSettings.Interval = form == u"done 1" ? 1 : 7;
     QList<Shown> shown;
-    QStringList skip;
     QStringList extra;
     if (form == u"splash") {
         frmSplash f(services());
@@ -400,13 +396,10 @@ void TestMarked::everyTextOfAFormIsTranslated()
         if (form == u"main break") {
             f.show();
             QVERIFY(f.StartSession());
-            // A user's own exercise file shows its own texts, and the countdown is the session's.
-            skip = QStringList{
-                QStringLiteral("lblTitle.text"),       QStringLiteral("lblInfo.text"),
-                QStringLiteral("timeLeftLabel.text"),  QStringLiteral("timeLeftLabel.accessibleName"),
-                QStringLiteral("breakLeftLabel.text"), QStringLiteral("breakLeftLabel.accessibleName")};
-            if (f.timeLeftBar->accessibleDescription().isEmpty())
-                extra << QStringLiteral("timeLeftBar: no seconds left told in a break");
+            // The exercise's title and instructions and the countdown are translated where shown too.
+            if (f.timeLeftBar->accessibleDescription().isEmpty() || f.timeLeftLabel->text().isEmpty() ||
+                f.lblInfo->text().isEmpty())
+                extra << QStringLiteral("no exercise and no time left shown in a break");
         }
         shown = ShownTexts(f);
         f.close();
@@ -447,7 +440,7 @@ void TestMarked::everyTextOfAFormIsTranslated()
         QFAIL("no such form");
     }
     QVERIFY(!shown.isEmpty());
-    const QStringList faults = extra + TextFaults(shown, skip);
+    const QStringList faults = extra + TextFaults(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faultText(faults)));
 }
 

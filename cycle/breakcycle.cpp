@@ -6,6 +6,7 @@
 #include "shell/settings.h"
 #include "shell/translation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
@@ -273,7 +274,10 @@ QString BreakCycle::statusText() const
     if (schedule->minutesToBreak() <= 0)
         return tr("No breaks: the interval is 0");
     if (const QString reason = schedule->waitReason(); !reason.isEmpty())
-        return Translated() ? tr("Break waits: %1").arg(reason) : QStringLiteral("Break waits: ") + reason;
+        // A busy source's reason is English in the traces; the words for it are looked up here.
+        return Translated() ? tr("Break waits: %1")
+                                  .arg(QCoreApplication::translate("Busy", reason.toUtf8().constData()))
+                            : QStringLiteral("Break waits: ") + reason;
     // The wait that follows is a new one: the note says why.
     const QString away = schedule->countedAway() ? tr("Away: counted as a break") + u'\n' : QString();
     const QDateTime due = nextBreakDue();

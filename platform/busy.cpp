@@ -2,6 +2,7 @@
 
 #include "platform/x11.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -57,7 +58,7 @@ QString CameraInUse::busyReason() const
         closedir(fds);
     }
     closedir(proc);
-    return held ? QStringLiteral("camera in use") : QString();
+    return held ? QStringLiteral(QT_TRANSLATE_NOOP("Busy", "camera in use")) : QString();
 }
 
 NotificationsInhibited::NotificationsInhibited(QDBusConnection bus) : m_bus(std::move(bus)) {}
@@ -85,7 +86,7 @@ QString NotificationsInhibited::busyReason() const
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return QString();
     const bool inhibited = reply.arguments().first().value<QDBusVariant>().variant().toBool();
-    return inhibited ? QStringLiteral("do not disturb") : QString();
+    return inhibited ? QStringLiteral(QT_TRANSLATE_NOOP("Busy", "do not disturb")) : QString();
 }
 
 namespace {
@@ -177,12 +178,13 @@ QString MicrophoneInUse::busyReason() const
     if (context)
         p.contextUnref(context);
     p.mainloopFree(loop);
-    return recording > 0 ? QStringLiteral("microphone in use") : QString();
+    return recording > 0 ? QStringLiteral(QT_TRANSLATE_NOOP("Busy", "microphone in use")) : QString();
 }
 
 QString FullscreenWindow::busyReason() const
 {
-    return X11ActiveWindowFullscreen() ? QStringLiteral("fullscreen window") : QString();
+    return X11ActiveWindowFullscreen() ? QStringLiteral(QT_TRANSLATE_NOOP("Busy", "fullscreen window"))
+                                       : QString();
 }
 
 void AnyBusy::prepare()

@@ -80,6 +80,8 @@ void AddGerman(TestTranslator &t)
           QStringLiteral("Nächste Dehnung in weniger als einer Minute (um %1)"));
     t.add("BreakCycle", "Breaks are already paused for longer, until %1.",
           QStringLiteral("Die Pausen ruhen schon länger, bis %1."));
+    t.add("BreakCycle", "Break waits: %1", QStringLiteral("Pause wartet: %1"));
+    t.add("Busy", "camera in use", QStringLiteral("Kamera belegt"));
     t.add("BreakCycle", "Stretch %1 of %2: %3", QStringLiteral("Dehnung %1 von %2: %3"));
     t.add("DesktopNotice", "Stretch break in %n minute(s)", QStringLiteral("Dehnpause in %n Minute"),
           QStringLiteral("Dehnpause in %n Minuten"));
@@ -199,6 +201,39 @@ private slots:
         speak(translated);
         m_clock.advanceSeconds(secondsLater);
         QCOMPARE(m_cycle->statusText(), expected);
+    }
+
+    // A busy source's reason in the status sentence: English as the source gives it, which
+    // is also what the traces say; translated, the translation's words for it.
+    void busyReason_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << false << QStringLiteral("Break waits: camera in use");
+        QTest::newRow("translated") << true << QStringLiteral("Pause wartet: Kamera belegt");
+    }
+    void busyReason()
+    {
+        QFETCH(bool, translated);
+        QFETCH(QString, expected);
+        speak(translated);
+        FakeBusy busy;
+        busy.answer = [] { return QStringLiteral("camera in use"); };
+        Services withBusy = services();
+        withBusy.busy = &busy;
+        FakeWindow window;
+        window.clock = &m_clock;
+        BreakCycle cycle(window, m_view, withBusy);
+        window.cycle = &cycle;
+        window.setState(1);
+        for (int tick = 0; tick < 400 && cycle.schedule->waitReason().isEmpty(); ++tick) {
+            m_clock.advanceSeconds(10);
+            cycle.schedule->Tick();
+        }
+        QVERIFY(window.promptsAt.isEmpty());
+        QCOMPARE(cycle.schedule->waitReason(), QStringLiteral("camera in use"));
+        QCOMPARE(cycle.statusText(), expected);
+        cycle.Unload();
     }
 
     // A pause that cannot be made shorter says until when it lasts: ISO in English, the

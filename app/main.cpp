@@ -5,14 +5,28 @@
 #include "app/startup.h"
 #include "app/startupforms.h"
 #include "app/statisticscommand.h"
+#include "app/translations.h"
 #include "controls/messagebox.h"
 #include "platform/platformservices.h"
+#include "shell/translation.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+namespace {
+// Every application object, the command line's (the statistics, the commands to the
+// running copy) as well as the windows', gets the user's translation as it is made.
+void installTranslationsForApplication()
+{
+    InstallTranslations(LocateProgram(QCoreApplication::applicationDirPath()).dir);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // In English and the C locale no translation file is looked for or opened.
+    if (OtherLanguageWanted())
+        qAddPreRoutine(installTranslationsForApplication);
     // --help, the printed statistics and the commands to the running copy need no display.
     if (const std::optional<int> code = RunCommandLine(argc, argv, SystemClock()))
         return *code;
@@ -30,6 +44,9 @@ int main(int argc, char *argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
+    // Arabic's forms mirror.
+    if (Translated())
+        QApplication::setLayoutDirection(TranslatedLayoutDirection());
     // The form pictures live in the static forms library, whose resource the linker drops unless asked for.
     Q_INIT_RESOURCE(pictures);
     QApplication::setApplicationName(QStringLiteral("Kinetra"));

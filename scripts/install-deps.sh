@@ -21,6 +21,9 @@ packages=(
   fonts-liberation2 libfontconfig-dev
   # the Debian package: dpkg-shlibdeps works out its Depends, file finds the binaries for CPack
   dpkg-dev file
+  # translations: Qt's LinguistTools for CMake (qt6-tools-dev) with lupdate and lrelease
+  # (qt6-l10n-tools), and Qt's own translations (qtbase_xx.qm, the standard buttons)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # Running the tests and checking the package.
 test_packages=(
@@ -39,6 +42,9 @@ test_packages=(
   # the package's checks: the desktop entries (the package's and the log-in entry), the AppStream
   # metainfo, Debian's own checker
   desktop-file-utils appstream lintian
+  # Japanese and Chinese texts in the translated forms (the layout check and the screenshots);
+  # strace for seeing which files a start-up opens (no translation file in English)
+  fonts-noto-cjk strace
 )
 
 case "${1:-}" in

@@ -3,6 +3,7 @@
 #include "shell/error.h"
 #include "tools/gifwriter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -57,7 +58,8 @@ struct Parser
         bool ok = false;
         const double v = text.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            fail(QStringLiteral("%1 is not a number: \"%2\"").arg(what, text.trimmed()));
+            fail(QCoreApplication::translate("kinetra-pack", "%1 is not a number: \"%2\"")
+                     .arg(what, text.trimmed()));
         return v;
     }
 };
@@ -70,35 +72,40 @@ void parseRoutineLine(const Parser &parser, const QString &line, ExerciseSource 
     auto count = [&](const QString &text, const QString &what) {
         const double v = parser.number(text, what);
         if (v != std::floor(v) || v < 1 || v > 100)
-            parser.fail(QStringLiteral("%1 is a whole number from 1 to 100").arg(what));
+            parser.fail(
+                QCoreApplication::translate("kinetra-pack", "%1 is a whole number from 1 to 100").arg(what));
         return int(v);
     };
     auto seconds = [&](const QString &text, const QString &what) {
         const double v = parser.number(text, what);
         if (v < 0 || v > 600)
-            parser.fail(QStringLiteral("%1 is 0 to 600 seconds").arg(what));
+            parser.fail(QCoreApplication::translate("kinetra-pack", "%1 is 0 to 600 seconds").arg(what));
         return v;
     };
     if (kind.startsWith(QLatin1String("position"))) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
-            parser.fail(QStringLiteral("expected \"position = SECONDS\""));
-        source.positionSeconds = seconds(line.mid(eq + 1), QStringLiteral("the position time"));
+            parser.fail(QCoreApplication::translate("kinetra-pack", "expected \"position = SECONDS\""));
+        source.positionSeconds =
+            seconds(line.mid(eq + 1), QCoreApplication::translate("kinetra-pack", "the position time"));
         return;
     }
     RoutineStep step;
     qsizetype i = 1;
     if (kind == QLatin1String("hold")) {
         step.kind = RoutineStep::Hold;
-        step.seconds = seconds(f.value(i++), QStringLiteral("the hold time"));
+        step.seconds = seconds(f.value(i++), QCoreApplication::translate("kinetra-pack", "the hold time"));
         if (f.value(i).startsWith(u'x'))
-            step.count = count(f.value(i++).mid(1), QStringLiteral("the number of holds"));
+            step.count = count(f.value(i++).mid(1),
+                               QCoreApplication::translate("kinetra-pack", "the number of holds"));
     } else if (kind == QLatin1String("reps")) {
         step.kind = RoutineStep::Reps;
-        step.count = count(f.value(i++), QStringLiteral("the number of repetitions"));
+        step.count =
+            count(f.value(i++), QCoreApplication::translate("kinetra-pack", "the number of repetitions"));
     } else {
-        parser.fail(
-            QStringLiteral("a routine line is \"position = S\", \"hold S xN ...\" or \"reps N pace=S ...\""));
+        parser.fail(QCoreApplication::translate(
+            "kinetra-pack",
+            "a routine line is \"position = S\", \"hold S xN ...\" or \"reps N pace=S ...\""));
     }
     bool havePace = false;
     for (; i < f.size(); ++i) {
@@ -107,17 +114,18 @@ void parseRoutineLine(const Parser &parser, const QString &line, ExerciseSource 
         if (option == QLatin1String("sides"))
             step.sides = count(value, QStringLiteral("sides"));
         else if (option == QLatin1String("move") && step.kind == RoutineStep::Hold)
-            step.moveSeconds = seconds(value, QStringLiteral("the move time"));
+            step.moveSeconds = seconds(value, QCoreApplication::translate("kinetra-pack", "the move time"));
         else if (option == QLatin1String("pace") && step.kind == RoutineStep::Reps) {
-            step.seconds = seconds(value, QStringLiteral("the pace"));
+            step.seconds = seconds(value, QCoreApplication::translate("kinetra-pack", "the pace"));
             havePace = true;
         } else
-            parser.fail(QStringLiteral("unknown routine option \"%1\"").arg(f[i]));
+            parser.fail(
+                QCoreApplication::translate("kinetra-pack", "unknown routine option \"%1\"").arg(f[i]));
     }
     if (step.kind == RoutineStep::Reps && (!havePace || step.seconds <= 0))
-        parser.fail(QStringLiteral("repetitions need a pace: \"pace=SECONDS\""));
+        parser.fail(QCoreApplication::translate("kinetra-pack", "repetitions need a pace: \"pace=SECONDS\""));
     if (step.kind == RoutineStep::Hold && step.seconds <= 0)
-        parser.fail(QStringLiteral("a hold lasts more than 0 seconds"));
+        parser.fail(QCoreApplication::translate("kinetra-pack", "a hold lasts more than 0 seconds"));
     source.routine.append(step);
 }
 
@@ -196,7 +204,7 @@ void SourceReader::readLine(QString line)
         return;
     }
     if (m_section.isEmpty())
-        m_parser.fail(QStringLiteral("text before the first section"));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "text before the first section"));
     if (m_section == QLatin1String("sequence")) {
         readSequenceLine(line);
         return;
@@ -207,7 +215,7 @@ void SourceReader::readLine(QString line)
     }
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
-        m_parser.fail(QStringLiteral("expected \"key = value\""));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "expected \"key = value\""));
     const QString key = line.left(eq).trimmed().toLower();
     const QString value = line.mid(eq + 1).trimmed();
     if (m_section == QLatin1String("exercise"))
@@ -219,17 +227,18 @@ void SourceReader::readLine(QString line)
 void SourceReader::readHeading(const QString &line)
 {
     if (!line.endsWith(u']'))
-        m_parser.fail(QStringLiteral("a section heading ends with \"]\""));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "a section heading ends with \"]\""));
     m_section = line.mid(1, line.size() - 2).trimmed().toLower();
     if (m_section.startsWith(QLatin1String("pose "))) {
         const QString name = m_section.mid(5).trimmed();
         if (m_poses.contains(name))
-            m_parser.fail(QStringLiteral("the pose \"%1\" is described twice").arg(name));
+            m_parser.fail(
+                QCoreApplication::translate("kinetra-pack", "the pose \"%1\" is described twice").arg(name));
         m_poses.insert(name);
         m_poseOrder << name;
     } else if (m_section != QLatin1String("exercise") && m_section != QLatin1String("instructions") &&
                m_section != QLatin1String("sequence") && m_section != QLatin1String("routine")) {
-        m_parser.fail(QStringLiteral("unknown section [%1]").arg(m_section));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "unknown section [%1]").arg(m_section));
     }
 }
 
@@ -241,28 +250,31 @@ void SourceReader::readExerciseKey(const QString &key, const QString &value)
     } else if (key == QLatin1String("seconds")) {
         m_source.seconds = m_parser.number(value, QStringLiteral("seconds"));
         if (m_source.seconds <= 0 || m_source.seconds > 3600)
-            m_parser.fail(QStringLiteral("seconds is more than 0 and at most 3600"));
+            m_parser.fail(
+                QCoreApplication::translate("kinetra-pack", "seconds is more than 0 and at most 3600"));
     } else if (key == QLatin1String("playback")) {
         const double p = m_parser.number(value, QStringLiteral("playback"));
         if (p != std::floor(p) || p < 1 || p > 32767)
-            m_parser.fail(QStringLiteral("playback is a whole number from 1 to 32767"));
+            m_parser.fail(
+                QCoreApplication::translate("kinetra-pack", "playback is a whole number from 1 to 32767"));
         m_source.playback = int(p);
     } else if (key == QLatin1String("view")) {
-        m_source.scene.view = namedValue<View>(m_parser, value,
-                                               {{"front", View::Front},
-                                                {"side", View::Side},
-                                                {"hands", View::Hands},
-                                                {"back", View::Back},
-                                                {"face", View::Face}},
-                                               QStringLiteral("view is front, back, side, hands or face"));
+        m_source.scene.view = namedValue<View>(
+            m_parser, value,
+            {{"front", View::Front},
+             {"side", View::Side},
+             {"hands", View::Hands},
+             {"back", View::Back},
+             {"face", View::Face}},
+            QCoreApplication::translate("kinetra-pack", "view is front, back, side, hands or face"));
     } else if (key == QLatin1String("posture")) {
         m_source.scene.posture = namedValue<Posture>(
             m_parser, value, {{"seated", Posture::Seated}, {"standing", Posture::Standing}},
-            QStringLiteral("posture is seated or standing"));
+            QCoreApplication::translate("kinetra-pack", "posture is seated or standing"));
     } else if (key == QLatin1String("desk")) {
         m_source.scene.desk = value.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
     } else {
-        m_parser.fail(QStringLiteral("unknown key \"%1\"").arg(key));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "unknown key \"%1\"").arg(key));
     }
 }
 
@@ -270,11 +282,12 @@ void SourceReader::readSequenceLine(const QString &line)
 {
     const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (f.size() != 3)
-        m_parser.fail(QStringLiteral("a sequence line is: pose move-seconds hold-seconds"));
-    const double move = m_parser.number(f[1], QStringLiteral("the move time"));
-    const double hold = m_parser.number(f[2], QStringLiteral("the hold time"));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack",
+                                                  "a sequence line is: pose move-seconds hold-seconds"));
+    const double move = m_parser.number(f[1], QCoreApplication::translate("kinetra-pack", "the move time"));
+    const double hold = m_parser.number(f[2], QCoreApplication::translate("kinetra-pack", "the hold time"));
     if (move < 0 || hold < 0 || move > 60 || hold > 60)
-        m_parser.fail(QStringLiteral("move and hold times are 0 to 60 seconds"));
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "move and hold times are 0 to 60 seconds"));
     m_steps.append({f[0].toLower(), move, hold, m_parser.lineNumber});
 }
 
@@ -288,7 +301,7 @@ void SourceReader::readPoseKey(const QString &key, const QString &value)
     }
     const int joint = Pose::jointIndex(key);
     if (joint < 0)
-        m_parser.fail(QStringLiteral("unknown joint \"%1\"; the joints are %2")
+        m_parser.fail(QCoreApplication::translate("kinetra-pack", "unknown joint \"%1\"; the joints are %2")
                           .arg(key, Pose::jointNames().join(QStringLiteral(", "))));
     m_settings[pose].append({joint, m_parser.number(value, key), m_parser.lineNumber});
 }
@@ -302,7 +315,8 @@ void SourceReader::checkJointsInView()
         for (const Setting &s : m_settings.value(pose))
             if (!Pose::jointInView(s.joint, view)) {
                 m_parser.lineNumber = s.line;
-                m_parser.fail(QStringLiteral("the %1 view has no joint \"%2\"; its joints are %3")
+                m_parser.fail(QCoreApplication::translate(
+                                  "kinetra-pack", "the %1 view has no joint \"%2\"; its joints are %3")
                                   .arg(QLatin1String(viewNames[int(view)]), Pose::jointNames().at(s.joint),
                                        Pose::jointNames(view).join(QStringLiteral(", "))));
             }
@@ -332,9 +346,12 @@ Pose SourceReader::resolve(const QString &name, int depth)
     if (name == QLatin1String("rest") && !m_poses.contains(name))
         return m_neutral;
     if (!m_poses.contains(name))
-        throw KinetraError(QStringLiteral("%1: no pose named \"%2\"").arg(fileName, name));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1: no pose named \"%2\"").arg(fileName, name));
     if (depth > 32)
-        throw KinetraError(QStringLiteral("%1: the poses start from each other in a circle").arg(fileName));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1: the poses start from each other in a circle")
+                .arg(fileName));
     if (const auto known = m_resolved.constFind(name); known != m_resolved.cend())
         return *known;
     Pose p = m_bases.contains(name) ? resolve(m_bases[name], depth + 1) : m_neutral;
@@ -349,17 +366,23 @@ ExerciseSource SourceReader::finish()
     const QString &fileName = m_parser.fileName;
     checkJointsInView();
     if (!m_haveTitle || m_source.title.isEmpty())
-        throw KinetraError(QStringLiteral("%1: the exercise has no title").arg(fileName));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1: the exercise has no title").arg(fileName));
     m_source.instructions = instructionText();
     if (m_source.instructions.isEmpty())
-        throw KinetraError(QStringLiteral("%1: the exercise has no instructions").arg(fileName));
+        throw KinetraError(QCoreApplication::translate("kinetra-pack", "%1: the exercise has no instructions")
+                               .arg(fileName));
     m_neutral = Pose::neutral(m_source.scene.view, m_source.scene.posture);
     for (const Step &s : std::as_const(m_steps))
         m_source.keyframes.append({s.pose, resolve(s.pose, 0), s.move, s.hold});
     if (m_source.keyframes.size() < 2)
-        throw KinetraError(QStringLiteral("%1: the sequence needs at least two poses").arg(fileName));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1: the sequence needs at least two poses")
+                .arg(fileName));
     if (m_source.loopSeconds() < 0.5)
-        throw KinetraError(QStringLiteral("%1: the sequence lasts less than half a second").arg(fileName));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1: the sequence lasts less than half a second")
+                .arg(fileName));
     // One framing for the whole loop, from the poses of its frames: the figure
     // fills the frame without any pose leaving it, and keeps its size throughout.
     QList<Pose> poses;
@@ -413,17 +436,20 @@ QStringList ExerciseSource::routineFaults() const
     if (routine.isEmpty())
         return faults;
     if (routineSeconds() > seconds + Hundredth)
-        faults << QStringLiteral("the routine takes %1 s; the exercise is shown for %2 s.")
+        faults << QCoreApplication::translate("kinetra-pack",
+                                              "the routine takes %1 s; the exercise is shown for %2 s.")
                       .arg(secondsText(routineSeconds()), secondsText(seconds));
     if (positionSeconds + Hundredth < readingSeconds())
-        faults << QStringLiteral("the position time of %1 s is too short to read the text and get into "
-                                 "position (about %2 s).")
+        faults << QCoreApplication::translate(
+                      "kinetra-pack", "the position time of %1 s is too short to read the text and get into "
+                                      "position (about %2 s).")
                       .arg(secondsText(positionSeconds), secondsText(readingSeconds()));
     const double loop = loopSeconds();
     const double ratio = seconds / loop;
     const int loops = int(std::round(ratio));
     if (std::abs(ratio - loops) > 0.002 || loops < 1) {
-        faults << QStringLiteral("the loop of %1 s does not divide the showing time of %2 s.")
+        faults << QCoreApplication::translate("kinetra-pack",
+                                              "the loop of %1 s does not divide the showing time of %2 s.")
                       .arg(secondsText(loop), secondsText(seconds));
         return faults; // the figure's holds and repetitions are counted over whole loops
     }
@@ -446,7 +472,8 @@ QStringList ExerciseSource::routineFaults() const
             held += std::lround(k.holdSeconds * 100) == it.key();
         held *= loops;
         if (held != it.value())
-            faults << QStringLiteral("the figure holds %1 s %2 times; the routine asks for %3.")
+            faults << QCoreApplication::translate("kinetra-pack",
+                                                  "the figure holds %1 s %2 times; the routine asks for %3.")
                           .arg(secondsText(double(it.key()) / 100))
                           .arg(held)
                           .arg(it.value());
@@ -459,12 +486,14 @@ QStringList ExerciseSource::routineFaults() const
             shown += k.value.v == keyframes[1].value.v;
         shown *= loops;
         if (shown != repsAsked)
-            faults << QStringLiteral("the figure shows %1 repetitions; the routine asks for %2.")
+            faults << QCoreApplication::translate("kinetra-pack",
+                                                  "the figure shows %1 repetitions; the routine asks for %2.")
                           .arg(shown)
                           .arg(repsAsked);
         const double moving = loops * (loop - keyframes.first().holdSeconds);
         if (holdsAsked.isEmpty() && std::abs(moving - repsSeconds) > Hundredth)
-            faults << QStringLiteral("the figure's repetitions take %1 s; the routine's take %2 s.")
+            faults << QCoreApplication::translate(
+                          "kinetra-pack", "the figure's repetitions take %1 s; the routine's take %2 s.")
                           .arg(secondsText(moving), secondsText(repsSeconds));
     }
     return faults;

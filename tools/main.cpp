@@ -1,13 +1,17 @@
 // kinetra-pack: builds, packs, inspects and extracts exercise files, writes
 // record files and draws contact sheets and the form pictures.
+#include "app/translations.h"
 #include "content/stretchfile.h"
 #include "shell/atomicfile.h"
 #include "shell/error.h"
 #include "shell/settings.h"
+#include "shell/translation.h"
 #include "tools/exercisesource.h"
+#include "tools/exercisestrings.h"
 #include "tools/pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +24,9 @@
 #include <cstdio>
 
 namespace {
-const char Usage[] = R"(Usage: kinetra-pack COMMAND ...
+//: What kinetra-pack --help prints. The command names, options and section and joint names stay as
+//: they are.
+const char Usage[] = QT_TRANSLATE_NOOP("kinetra-pack", R"(Usage: kinetra-pack COMMAND ...
 
 Commands:
   build SOURCE OUT.DAT
@@ -48,6 +54,10 @@ Commands:
   icons DIR
       Draw the program icon into DIR as an icon theme's folders (NxN/apps/kinetra.png
       from 16 to 256 pixels and scalable/apps/kinetra.svg).
+  strings DIR OUT
+      Write the titles and instructions of the exercise sources NN-*.txt in DIR, as
+      their exercise files store them, into the C++ file OUT for the translators
+      (lupdate), each with its reading time.
   --help
       Show this text.
 
@@ -87,7 +97,7 @@ The face view is a close-up of the head and shoulders; its joints are turn,
 A joint the view does not draw is refused.
 
 Outputs are written completely or not at all.
-)";
+)");
 
 class UsageError : public KinetraError
 {
@@ -105,7 +115,8 @@ QByteArray readFile(const QString &path, const QString &what)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw KinetraError(QStringLiteral("Cannot read the %1 %2: %3").arg(what, path, f.errorString()));
+        throw KinetraError(QCoreApplication::translate("kinetra-pack", "Cannot read the %1 %2: %3")
+                               .arg(what, path, f.errorString()));
     return f.readAll();
 }
 
@@ -115,7 +126,8 @@ void savePicture(const QImage &image, const QString &path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw KinetraError(QStringLiteral("Cannot encode the picture %1").arg(path));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "Cannot encode the picture %1").arg(path));
     WriteFileAtomically(path, bytes, QStringLiteral("picture"));
 }
 
@@ -164,8 +176,9 @@ QByteArray stretchFile(const QString &title, const QString &instructions, int pl
 int build(const QStringList &args)
 {
     if (args.size() != 2)
-        throw UsageError(QStringLiteral("build needs SOURCE and OUT.DAT"));
-    const ExerciseSource source = ExerciseSource::parse(readFile(args[0], QStringLiteral("source")), args[0]);
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "build needs SOURCE and OUT.DAT"));
+    const ExerciseSource source = ExerciseSource::parse(
+        readFile(args[0], QCoreApplication::translate("kinetra-pack", "source")), args[0]);
     // Check the texts before the slow drawing.
     EncodeStretchHead(source.title, source.instructions, int16_t(source.playback), float(source.seconds));
     // Where the figure or the showing time differs from what the text asks for.
@@ -173,7 +186,7 @@ int build(const QStringList &args)
     if (!faults.isEmpty()) {
         QTextStream err(stderr);
         for (const QString &fault : faults)
-            err << "Warning: " << args[0] << ": " << fault << "\n";
+            err << QCoreApplication::translate("kinetra-pack", "Warning: %1: %2").arg(args[0], fault) << "\n";
     }
     const QByteArray gif = RenderAnimation(source);
     WriteFileAtomically(args[1],
@@ -190,7 +203,7 @@ int pack(const QStringList &args)
         const QString &a = args[i];
         auto value = [&]() -> QString {
             if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(a));
+                throw UsageError(QCoreApplication::translate("kinetra-pack", "%1 needs a value").arg(a));
             return args[++i];
         };
         if (a == QLatin1String("--title")) {
@@ -205,44 +218,51 @@ int pack(const QStringList &args)
         else if (a == QLatin1String("--animation"))
             animation = value();
         else if (a.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unknown option %1").arg(a));
+            throw UsageError(QCoreApplication::translate("kinetra-pack", "unknown option %1").arg(a));
         else if (output.isEmpty())
             output = a;
         else
-            throw UsageError(QStringLiteral("pack writes one file; \"%1\" is one too many").arg(a));
+            throw UsageError(
+                QCoreApplication::translate("kinetra-pack", "pack writes one file; \"%1\" is one too many")
+                    .arg(a));
     }
     if (!haveTitle || instructionsFile.isEmpty() || seconds.isEmpty() || animation.isEmpty() ||
         output.isEmpty())
-        throw UsageError(
-            QStringLiteral("pack needs --title, --instructions, --seconds, --animation and OUT.DAT"));
+        throw UsageError(QCoreApplication::translate(
+            "kinetra-pack", "pack needs --title, --instructions, --seconds, --animation and OUT.DAT"));
 
     bool ok = false;
     const double showSeconds = seconds.toDouble(&ok);
     if (!ok || !std::isfinite(showSeconds) || showSeconds <= 0 || showSeconds > 3600)
         throw KinetraError(
-            QStringLiteral("The showing time \"%1\" is not a number of seconds from above 0 to 3600.")
+            QCoreApplication::translate(
+                "kinetra-pack", "The showing time \"%1\" is not a number of seconds from above 0 to 3600.")
                 .arg(seconds));
     const int speed = playback.toInt(&ok);
     // 0 would mark the exercise as not available.
     if (!ok || speed == 0 || speed < -32768 || speed > 32767)
         throw KinetraError(
-            QStringLiteral("The playback \"%1\" is not a speed in percent (a whole number, not 0).")
+            QCoreApplication::translate(
+                "kinetra-pack", "The playback \"%1\" is not a speed in percent (a whole number, not 0).")
                 .arg(playback));
 
-    QString instructions = QString::fromUtf8(readFile(instructionsFile, QStringLiteral("instructions file")));
+    QString instructions = QString::fromUtf8(
+        readFile(instructionsFile, QCoreApplication::translate("kinetra-pack", "instructions file")));
     instructions.remove(u'\r');
     while (!instructions.isEmpty() && instructions.back().isSpace())
         instructions.chop(1);
 
     if (!QFile::exists(animation))
-        throw KinetraError(QStringLiteral("The animation %1 does not exist.").arg(animation));
-    const QByteArray anim = readFile(animation, QStringLiteral("animation"));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "The animation %1 does not exist.").arg(animation));
+    const QByteArray anim = readFile(animation, QCoreApplication::translate("kinetra-pack", "animation"));
     QBuffer check;
     check.setData(anim);
     QImageReader reader(&check);
     if (reader.read().isNull())
         throw KinetraError(
-            QStringLiteral("The animation %1 is not a picture or animation the player can show.")
+            QCoreApplication::translate("kinetra-pack",
+                                        "The animation %1 is not a picture or animation the player can show.")
                 .arg(animation));
     WriteFileAtomically(output, stretchFile(title, instructions, speed, showSeconds, anim),
                         QStringLiteral("exercise file"));
@@ -252,28 +272,44 @@ int pack(const QStringList &args)
 int inspect(const QStringList &args)
 {
     if (args.size() != 1)
-        throw UsageError(QStringLiteral("inspect needs FILE.DAT"));
-    const QByteArray bytes = readFile(args[0], QStringLiteral("exercise file"));
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "inspect needs FILE.DAT"));
+    const QByteArray bytes = readFile(args[0], QCoreApplication::translate("kinetra-pack", "exercise file"));
     const StretchRecord r = DecodeStretchHead(bytes);
     QTextStream &o = out();
-    o << "File: " << args[0] << '\n' << "Bytes: " << bytes.size() << '\n';
+    o << QCoreApplication::translate("kinetra-pack", "File: %1").arg(args[0]) << '\n'
+      << QCoreApplication::translate("kinetra-pack", "Bytes: %1").arg(bytes.size()) << '\n';
     if (bytes.size() < HeadLength)
-        o << "Warning: shorter than the " << HeadLength << " bytes of the head\n";
-    o << "Title: " << Stripped(r.Title) << '\n'
-      << "Instructions: " << Stripped(r.Instructions) << '\n'
-      << "Playback: " << r.Playback << (r.Playback == 0 ? " (not available)" : "") << '\n'
-      << "Showing time: " << r.ShowSeconds << " s\n";
+        o << QCoreApplication::translate("kinetra-pack", "Warning: shorter than the %1 bytes of the head")
+                 .arg(HeadLength)
+          << '\n';
+    o << QCoreApplication::translate("kinetra-pack", "Title: %1").arg(Stripped(r.Title)) << '\n'
+      << QCoreApplication::translate("kinetra-pack", "Instructions: %1").arg(Stripped(r.Instructions)) << '\n'
+      << (r.Playback == 0 ? QCoreApplication::translate("kinetra-pack", "Playback: %1 (not available)")
+                          : QCoreApplication::translate("kinetra-pack", "Playback: %1"))
+             .arg(r.Playback)
+      << '\n'
+      << QCoreApplication::translate("kinetra-pack", "Showing time: %1 s").arg(double(r.ShowSeconds)) << '\n';
     const QByteArray anim = bytes.mid(HeadLength);
     const Animation a = readAnimation(anim);
     if (anim.isEmpty())
-        o << "Animation: none\n";
+        o << QCoreApplication::translate("kinetra-pack", "Animation: none") << '\n';
     else if (a.frames.isEmpty())
-        o << "Animation: " << anim.size() << " bytes, not readable\n";
+        o << QCoreApplication::translate("kinetra-pack", "Animation: %1 bytes, not readable").arg(anim.size())
+          << '\n';
     else
-        o << "Animation: " << anim.size() << " bytes, " << QString::fromLatin1(a.format).toUpper() << ", "
-          << a.frames.first().width() << " x " << a.frames.first().height() << ", " << a.frames.size()
-          << (a.frames.size() == 1 ? " frame" : " frames") << ", loop "
-          << QString::number(a.totalMs() / 1000.0, 'f', 2) << " s\n";
+        o << (Translated()
+                  ? QCoreApplication::translate("kinetra-pack",
+                                                "Animation: %1 bytes, %2, %3 x %4, %n frame(s), loop %5 s",
+                                                nullptr, int(a.frames.size()))
+                  : QStringLiteral("Animation: %1 bytes, %2, %3 x %4, ") + QString::number(a.frames.size()) +
+                        (a.frames.size() == 1 ? QStringLiteral(" frame") : QStringLiteral(" frames")) +
+                        QStringLiteral(", loop %5 s"))
+                 .arg(anim.size())
+                 .arg(QString::fromLatin1(a.format).toUpper())
+                 .arg(a.frames.first().width())
+                 .arg(a.frames.first().height())
+                 .arg(QString::number(a.totalMs() / 1000.0, 'f', 2))
+          << '\n';
     o.flush();
     return 0;
 }
@@ -281,11 +317,12 @@ int inspect(const QStringList &args)
 int extract(const QStringList &args)
 {
     if (args.size() != 2)
-        throw UsageError(QStringLiteral("extract needs FILE.DAT and OUT"));
-    const QByteArray bytes = readFile(args[0], QStringLiteral("exercise file"));
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "extract needs FILE.DAT and OUT"));
+    const QByteArray bytes = readFile(args[0], QCoreApplication::translate("kinetra-pack", "exercise file"));
     if (bytes.size() < HeadLength)
         throw KinetraError(
-            QStringLiteral("%1 is not an exercise file: it has %2 bytes, fewer than the %3 of its head.")
+            QCoreApplication::translate(
+                "kinetra-pack", "%1 is not an exercise file: it has %2 bytes, fewer than the %3 of its head.")
                 .arg(args[0])
                 .arg(bytes.size())
                 .arg(HeadLength));
@@ -297,7 +334,9 @@ int records(const QStringList &args)
 {
     if (args.size() == 2 && args[0] == QLatin1String("--show")) {
         if (!QFile::exists(args[1]))
-            throw KinetraError(QStringLiteral("The record file %1 does not exist.").arg(args[1]));
+            throw KinetraError(
+                QCoreApplication::translate("kinetra-pack", "The record file %1 does not exist.")
+                    .arg(args[1]));
         int count = 0;
         const auto r = ReadRecordFile(args[1], &count);
         for (int i = 0; i < count; ++i)
@@ -306,30 +345,37 @@ int records(const QStringList &args)
         return 0;
     }
     if (args.size() != 2)
-        throw UsageError(QStringLiteral("records needs TEXT and OUT.DAT, or --show FILE.DAT"));
-    QString text = QString::fromUtf8(readFile(args[0], QStringLiteral("text file")));
+        throw UsageError(QCoreApplication::translate("kinetra-pack",
+                                                     "records needs TEXT and OUT.DAT, or --show FILE.DAT"));
+    QString text =
+        QString::fromUtf8(readFile(args[0], QCoreApplication::translate("kinetra-pack", "text file")));
     text.remove(u'\r');
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (lines.size() > RecordsWritten)
-        throw KinetraError(QStringLiteral("%1 has %2 lines; a record file holds at most %3.")
-                               .arg(args[0])
-                               .arg(lines.size())
-                               .arg(RecordsWritten));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "%1 has %2 lines; a record file holds at most %3.")
+                .arg(args[0])
+                .arg(lines.size())
+                .arg(RecordsWritten));
     std::array<QString, 65> recs;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &l = lines[i];
         if (l.size() > RecordSize)
-            throw KinetraError(QStringLiteral("Line %1 of %2 has %3 characters; a record holds at most %4.")
-                                   .arg(i + 1)
-                                   .arg(args[0])
-                                   .arg(l.size())
-                                   .arg(RecordSize));
+            throw KinetraError(
+                QCoreApplication::translate("kinetra-pack",
+                                            "Line %1 of %2 has %3 characters; a record holds at most %4.")
+                    .arg(i + 1)
+                    .arg(args[0])
+                    .arg(l.size())
+                    .arg(RecordSize));
         for (QChar c : l)
             if (c.unicode() > 0xff)
                 throw KinetraError(
-                    QStringLiteral("Line %1 of %2 holds the character \"%3\", which a record cannot store.")
+                    QCoreApplication::translate(
+                        "kinetra-pack",
+                        "Line %1 of %2 holds the character \"%3\", which a record cannot store.")
                         .arg(i + 1)
                         .arg(args[0], QString(c)));
         recs[i] = l;
@@ -353,8 +399,8 @@ QList<Phase> sheetPhases(const Animation &a, const QString &sourcePath)
 {
     QList<Phase> phases;
     if (!sourcePath.isEmpty()) {
-        const ExerciseSource source =
-            ExerciseSource::parse(readFile(sourcePath, QStringLiteral("source")), sourcePath);
+        const ExerciseSource source = ExerciseSource::parse(
+            readFile(sourcePath, QCoreApplication::translate("kinetra-pack", "source")), sourcePath);
         // The loop starts at the first pose's hold; each hold is followed by the
         // next pose's move.
         const QList<Keyframe> &keys = source.keyframes;
@@ -394,13 +440,16 @@ QString sourceFor(const QString &sources, const QString &number)
 int sheet(const QStringList &args)
 {
     if (args.size() != 2 && args.size() != 3)
-        throw UsageError(QStringLiteral("sheet needs OUT.png and DIR, and optionally SOURCES"));
+        throw UsageError(QCoreApplication::translate("kinetra-pack",
+                                                     "sheet needs OUT.png and DIR, and optionally SOURCES"));
     const QDir dir(args[1]);
     if (!dir.exists())
-        throw KinetraError(QStringLiteral("The directory %1 does not exist.").arg(args[1]));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "The directory %1 does not exist.").arg(args[1]));
     const QString sources = args.value(2);
     if (!sources.isEmpty() && !QDir(sources).exists())
-        throw KinetraError(QStringLiteral("The directory %1 does not exist.").arg(sources));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "The directory %1 does not exist.").arg(sources));
     static const QRegularExpression name(QStringLiteral("^KINTRA(\\d\\d)\\.DAT$"));
     QStringList files;
     for (const QString &f : dir.entryList(QDir::Files, QDir::Name))
@@ -408,7 +457,9 @@ int sheet(const QStringList &args)
             files << f;
     if (files.isEmpty())
         throw KinetraError(
-            QStringLiteral("There are no exercise files KINTRA01.DAT ... KINTRA20.DAT in %1.").arg(args[1]));
+            QCoreApplication::translate("kinetra-pack",
+                                        "There are no exercise files KINTRA01.DAT ... KINTRA20.DAT in %1.")
+                .arg(args[1]));
 
     // Every frame at the size the program shows it, a row of phases an exercise.
     constexpr int Frame = 240, Gap = 6, Caption = 26, Label = 20, Columns = 8, Margin = 10;
@@ -422,7 +473,8 @@ int sheet(const QStringList &args)
     QList<Row> rows;
     int height = Margin;
     for (const QString &f : std::as_const(files)) {
-        const QByteArray bytes = readFile(dir.filePath(f), QStringLiteral("exercise file"));
+        const QByteArray bytes =
+            readFile(dir.filePath(f), QCoreApplication::translate("kinetra-pack", "exercise file"));
         Row row{
             name.match(f).captured(1), DecodeStretchHead(bytes), readAnimation(bytes.mid(HeadLength)), {}};
         row.phases = sheetPhases(row.animation, sourceFor(sources, row.number));
@@ -485,9 +537,10 @@ int sheet(const QStringList &args)
 int pictures(const QStringList &args)
 {
     if (args.size() != 1)
-        throw UsageError(QStringLiteral("pictures needs DIR"));
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "pictures needs DIR"));
     if (!QDir().mkpath(args[0]))
-        throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(args[0]));
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "Cannot make the directory %1").arg(args[0]));
     for (const NamedPicture &picture : FormPictures())
         savePicture(picture.image, QDir(args[0]).filePath(picture.fileName));
     return 0;
@@ -495,18 +548,47 @@ int pictures(const QStringList &args)
 int icons(const QStringList &args)
 {
     if (args.size() != 1)
-        throw UsageError(QStringLiteral("icons needs DIR"));
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "icons needs DIR"));
     const QDir dir(args[0]);
     for (const NamedPicture &icon : ThemeIcons()) {
         const QString path = dir.filePath(icon.fileName);
         if (!QDir().mkpath(QFileInfo(path).path()))
-            throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(QFileInfo(path).path()));
+            throw KinetraError(QCoreApplication::translate("kinetra-pack", "Cannot make the directory %1")
+                                   .arg(QFileInfo(path).path()));
         savePicture(icon.image, path);
     }
     const QString svg = dir.filePath(QStringLiteral("scalable/apps/kinetra.svg"));
     if (!QDir().mkpath(QFileInfo(svg).path()))
-        throw KinetraError(QStringLiteral("Cannot make the directory %1").arg(QFileInfo(svg).path()));
+        throw KinetraError(QCoreApplication::translate("kinetra-pack", "Cannot make the directory %1")
+                               .arg(QFileInfo(svg).path()));
     WriteFileAtomically(svg, ScalableIcon(), QStringLiteral("icon"));
+    return 0;
+}
+
+// The titles and instructions of the exercise sources NN-*.txt in DIR for lupdate.
+int strings(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "strings needs DIR and OUT"));
+    const QDir dir(args[0]);
+    if (!dir.exists())
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "The directory %1 does not exist.").arg(args[0]));
+    static const QRegularExpression name(QStringLiteral("^(\\d\\d)-.*\\.txt$"));
+    QList<ExerciseStrings> exercises;
+    for (const QString &f : dir.entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = name.match(f);
+        if (!m.hasMatch())
+            continue;
+        const QString path = dir.filePath(f);
+        exercises.append(StringsOf(
+            m.captured(1), readFile(path, QCoreApplication::translate("kinetra-pack", "source")), path));
+    }
+    if (exercises.isEmpty())
+        throw KinetraError(
+            QCoreApplication::translate("kinetra-pack", "There are no exercise sources NN-*.txt in %1.")
+                .arg(args[0]));
+    WriteFileAtomically(args[1], ExerciseStringsFile(exercises), QStringLiteral("strings file"));
     return 0;
 }
 
@@ -527,10 +609,19 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // kinetra-pack speaks the program's language: its translation is in the program's
+    // translations, beside it (a build tree) or in the package directory.
+    if (OtherLanguageWanted()) {
+        const QString here = QCoreApplication::applicationDirPath();
+        InstallTranslations(QDir(TranslationsDir(here)).exists()
+                                ? here
+                                : QDir::cleanPath(here + QStringLiteral("/" KINETRA_PACKAGE_DIR)));
+    }
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
         args[0] == QLatin1String("help")) {
-        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        std::fputs(QCoreApplication::translate("kinetra-pack", Usage).toLocal8Bit().constData(),
+                   args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
     const QString command = args.takeFirst();
@@ -551,9 +642,15 @@ int main(int argc, char *argv[])
             return pictures(args);
         if (command == QLatin1String("icons"))
             return icons(args);
-        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+        if (command == QLatin1String("strings"))
+            return strings(args);
+        throw UsageError(QCoreApplication::translate("kinetra-pack", "unknown command \"%1\"").arg(command));
     } catch (const UsageError &e) {
-        std::fprintf(stderr, "kinetra-pack: %s\nRun \"kinetra-pack --help\" for the commands.\n", e.what());
+        std::fprintf(
+            stderr, "kinetra-pack: %s\n%s\n", e.what(),
+            QCoreApplication::translate("kinetra-pack", "Run \"kinetra-pack --help\" for the commands.")
+                .toLocal8Bit()
+                .constData());
         return 2;
     } catch (const KinetraError &e) {
         std::fprintf(stderr, "kinetra-pack: %s\n", e.what());

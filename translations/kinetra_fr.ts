@@ -1,0 +1,1959 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Cannot write to the answer log %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The last record of the answer log %1 was cut short: its %2 of %n bytes were dropped so that the answers after it can be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnswerStats</name>
+    <message>
+        <source>Cannot read the answer log %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begun</source>
+        <extracomment>Column headings of the printed statistics (kinetra --statistics)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delayed 1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delayed 5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stretch now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>woken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <extracomment>The date column&apos;s heading of the printed statistics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total</source>
+        <extracomment>The row of the totals of the printed statistics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks taken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begun at once:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest run of days with a break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average breaks on a day with any:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most breaks begun:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not write the %1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>a log-in entry cannot hold a path with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desktop sessions do not find a program whose path holds a percent sign (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove the log-in entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra cannot start at log-in from %1: %2. Move Kinetra to a folder without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log-in entry</source>
+        <comment>named in &quot;Could not write the log-in entry &lt;path&gt;&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BreakCycle</name>
+    <message>
+        <source>A window of Kinetra is open: close it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break prompt is open: answer it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break prompt is open: answer it to begin the break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pause cannot last less than no time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks are already paused until you resume them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks are already paused for longer, until %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks are not paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks are paused: there is no next break to skip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break is running: the next wait begins when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no breaks: the interval is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra: time to stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra: Finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks paused until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks paused until you resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No breaks: the interval is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break waits: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away: counted as a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break due: waiting until you close %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break due now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next stretch in less than a minute (at %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Next stretch in %n minute(s) (at %1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BreakSession</name>
+    <message>
+        <source>The settings cannot be saved. The break goes on, but the exercise it has reached will not be remembered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Cannot read the exercise file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlAdaptor</name>
+    <message>
+        <source>No method %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlCommand</name>
+    <message>
+        <source>&apos;%1&apos; with another command: one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pause needs a time: 30m, 1h, a number of minutes, tomorrow or forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time to pause for: 30m, 1h, a number of minutes (a year at most), tomorrow or forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown switch &apos;%1&apos; with a command to the running Kinetra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json and --follow go with --status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--follow goes with --status --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing owns %1 on the session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Kinetra did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra is not running (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Kinetra answered with nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not listen to the session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Why no running copy was found: what the session bus said, and what the socket said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Kinetra&apos;s answer could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A panel&apos;s short text: the minutes to the next break</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <extracomment>A panel&apos;s short text: the break is due</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break due</source>
+        <extracomment>A panel&apos;s short text: the break prompt is open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break %1/%2</source>
+        <extracomment>A panel&apos;s short text: a break plays its stretch %1 of %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break</source>
+        <extracomment>A panel&apos;s short text: a break plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>A panel&apos;s short text: breaks are paused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A panel&apos;s short text: no breaks come</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlSocket</name>
+    <message>
+        <source>no socket at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no copy answers on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is held by another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlSocketServer</name>
+    <message>
+        <source>A request is: %1 METHOD [SECONDS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra has not begun its break cycle yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n followers are listening already.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pause takes a number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDat</name>
+    <message>
+        <source>The helper library %1 (%2) has no routine CONVERTDAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper library %1 was not found beside the program or on the library search path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary directory %1 does not exist, so no animation can be shown. Set TMPDIR to a directory you can write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary directory %1 is not a directory, so no animation can be shown. Set TMPDIR to a directory you can write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary directory %1 cannot be written, so no animation can be shown. Set TMPDIR to a directory you can write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotice</name>
+    <message numerus="yes">
+        <source>Stretch break in %n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stretch break in %n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delay 5 Minutes</source>
+        <extracomment>A button of the desktop notification shown before a break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip This Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Neck side tilt</source>
+        <comment>KINTRA01 title</comment>
+        <extracomment>Exercise 01&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall. Slowly tilt your head, right ear towards your right shoulder, keeping the shoulder down. Hold for fifteen seconds, then tilt to the left. Go only as far as is comfortable; stop if you feel pain, dizziness or tingling.</source>
+        <comment>KINTRA01 instructions</comment>
+        <extracomment>Exercise 01&apos;s instructions. Reading time: 12 s: the instructions are read in that time while the figure waits, about 40 words at 200 words a minute (Japanese and Chinese: about 100 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrist stretch</source>
+        <comment>KINTRA02 title</comment>
+        <extracomment>Exercise 02&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch your right arm out in front, elbow straight, fingers up. Draw the fingers gently back with your other hand and hold for fifteen seconds. Then change hands. Stop if you feel pain or tingling.</source>
+        <comment>KINTRA02 instructions</comment>
+        <extracomment>Exercise 02&apos;s instructions. Reading time: 10.5 s: the instructions are read in that time while the figure waits, about 35 words at 200 words a minute (Japanese and Chinese: about 87 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulder shrugs</source>
+        <comment>KINTRA03 title</comment>
+        <extracomment>Exercise 03&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let your arms hang loosely. Breathe in and lift both shoulders towards your ears. Hold for two seconds, then breathe out and let them drop. Repeat eight times at an easy pace, keeping your jaw loose. Stop if it hurts.</source>
+        <comment>KINTRA03 instructions</comment>
+        <extracomment>Exercise 03&apos;s instructions. Reading time: 12 s: the instructions are read in that time while the figure waits, about 40 words at 200 words a minute (Japanese and Chinese: about 100 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seated side bend</source>
+        <comment>KINTRA04 title</comment>
+        <extracomment>Exercise 04&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall. Raise your right arm over your head and lean slowly to the left, feeling a stretch along your right side. Hold for fifteen seconds, come up and change sides. Leave it out if you have back trouble; stop at any pain.</source>
+        <comment>KINTRA04 instructions</comment>
+        <extracomment>Exercise 04&apos;s instructions. Reading time: 13 s: the instructions are read in that time while the figure waits, about 43 words at 200 words a minute (Japanese and Chinese: about 108 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look over your shoulder</source>
+        <comment>KINTRA05 title</comment>
+        <extracomment>Exercise 05&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall, chin level. Slowly turn your head to look over your right shoulder, only as far as is comfortable, and hold for ten seconds. Turn back, then do the same to the left. Never force the turn; stop if you feel pain or dizziness.</source>
+        <comment>KINTRA05 instructions</comment>
+        <extracomment>Exercise 05&apos;s instructions. Reading time: 14 s: the instructions are read in that time while the figure waits, about 46 words at 200 words a minute (Japanese and Chinese: about 116 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fist and spread</source>
+        <comment>KINTRA06 title</comment>
+        <extracomment>Exercise 06&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your hands in front of you. Make a soft fist for two seconds, then spread your fingers wide for two seconds. Six times, then let your hands rest. Never squeeze hard; stop if it hurts.</source>
+        <comment>KINTRA06 instructions</comment>
+        <extracomment>Exercise 06&apos;s instructions. Reading time: 11 s: the instructions are read in that time while the figure waits, about 36 words at 200 words a minute (Japanese and Chinese: about 91 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper back stretch</source>
+        <comment>KINTRA07 title</comment>
+        <extracomment>Exercise 07&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link your fingers and stretch your arms out in front at shoulder height. Round your upper back, let your head drop a little and push your hands away. Hold for fifteen seconds, then sit up slowly. Twice. Stop if you feel pain.</source>
+        <comment>KINTRA07 instructions</comment>
+        <extracomment>Exercise 07&apos;s instructions. Reading time: 13 s: the instructions are read in that time while the figure waits, about 43 words at 200 words a minute (Japanese and Chinese: about 108 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg lift and ankle flex</source>
+        <comment>KINTRA08 title</comment>
+        <extracomment>Exercise 08&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall and hold the sides of your seat. Straighten your right knee and pull your toes towards you; hold for five seconds. Point your toes away, hold again, then lower the foot. Change legs. Stop if your knee hurts.</source>
+        <comment>KINTRA08 instructions</comment>
+        <extracomment>Exercise 08&apos;s instructions. Reading time: 12 s: the instructions are read in that time while the figure waits, about 40 words at 200 words a minute (Japanese and Chinese: about 100 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-body shoulder stretch</source>
+        <comment>KINTRA09 title</comment>
+        <extracomment>Exercise 09&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring your right arm across your chest. With your left hand, hold it above the elbow and draw it gently closer until you feel a stretch in the shoulder. Hold for fifteen seconds, then change arms and hold again. Stop if you feel pain.</source>
+        <comment>KINTRA09 instructions</comment>
+        <extracomment>Exercise 09&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calf raises</source>
+        <comment>KINTRA10 title</comment>
+        <extracomment>Exercise 10&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand tall, holding your desk or a wall, not a chair that may roll. Rise slowly onto your toes, hold two seconds, lower slowly. Eight times. Stop if your feet or calves hurt.</source>
+        <comment>KINTRA10 instructions</comment>
+        <extracomment>Exercise 10&apos;s instructions. Reading time: 10 s: the instructions are read in that time while the figure waits, about 33 words at 200 words a minute (Japanese and Chinese: about 83 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chest opener</source>
+        <comment>KINTRA11 title</comment>
+        <extracomment>Exercise 11&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand tall, feet hip-width apart; with knee or balance problems, sit on the front of your chair instead. Link your hands behind your back, gently straighten your arms, draw your shoulders back and lift your chest. Hold for twenty seconds, breathing slowly. Stop if it hurts.</source>
+        <comment>KINTRA11 instructions</comment>
+        <extracomment>Exercise 11&apos;s instructions. Reading time: 14 s: the instructions are read in that time while the figure waits, about 46 words at 200 words a minute (Japanese and Chinese: about 116 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing back bend</source>
+        <comment>KINTRA12 title</comment>
+        <extracomment>Exercise 12&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand by your desk, ready to hold it, hands on your lower back. With soft knees, lean back a little, looking ahead, for ten seconds. Twice. Leave it out if you have back trouble; stop if you feel pain or dizziness.</source>
+        <comment>KINTRA12 instructions</comment>
+        <extracomment>Exercise 12&apos;s instructions. Reading time: 13 s: the instructions are read in that time while the figure waits, about 43 words at 200 words a minute (Japanese and Chinese: about 108 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow breathing</source>
+        <comment>KINTRA13 title</comment>
+        <extracomment>Exercise 13&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest your hands on your belly. Breathe in slowly through your nose for a count of four, feeling your belly widen. Breathe out gently for a count of six. Four times at your own pace. Stop and breathe normally if you feel light-headed.</source>
+        <comment>KINTRA13 instructions</comment>
+        <extracomment>Exercise 13&apos;s instructions. Reading time: 13 s: the instructions are read in that time while the figure waits, about 43 words at 200 words a minute (Japanese and Chinese: about 108 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triceps stretch</source>
+        <comment>KINTRA14 title</comment>
+        <extracomment>Exercise 14&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise your right arm, bend the elbow and let your hand slide down behind your head towards your back, the elbow pointing up. Only go as far as is comfortable. Hold for fifteen seconds, then change arms and hold again. Stop if you feel pain.</source>
+        <comment>KINTRA14 instructions</comment>
+        <extracomment>Exercise 14&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow nod</source>
+        <comment>KINTRA15 title</comment>
+        <extracomment>Exercise 15&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall. Slowly lower your chin towards your chest until you feel a gentle stretch in the back of your neck, and hold for fifteen seconds. Then lift your head slowly and look up a little, without tipping it far back. Stop if you feel pain or dizziness.</source>
+        <comment>KINTRA15 instructions</comment>
+        <extracomment>Exercise 15&apos;s instructions. Reading time: 14.5 s: the instructions are read in that time while the figure waits, about 48 words at 200 words a minute (Japanese and Chinese: about 120 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knee hug</source>
+        <comment>KINTRA16 title</comment>
+        <extracomment>Exercise 16&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall. Lift your right knee towards your chest and hold your shin with both hands, back straight. Hold for ten seconds, breathing easily, then lower the foot and do the same with the left leg. Stop if you feel pain.</source>
+        <comment>KINTRA16 instructions</comment>
+        <extracomment>Exercise 16&apos;s instructions. Reading time: 12.5 s: the instructions are read in that time while the figure waits, about 41 words at 200 words a minute (Japanese and Chinese: about 104 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulder blade squeeze</source>
+        <comment>KINTRA17 title</comment>
+        <extracomment>Exercise 17&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit tall, away from the chair back, elbows bent and forearms pointing forward. Draw your elbows back and gently squeeze your shoulder blades together. Hold for five seconds, then release. Repeat five times. Stop if you feel pain.</source>
+        <comment>KINTRA17 instructions</comment>
+        <extracomment>Exercise 17&apos;s instructions. Reading time: 11.5 s: the instructions are read in that time while the figure waits, about 38 words at 200 words a minute (Japanese and Chinese: about 95 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye rest</source>
+        <comment>KINTRA18 title</comment>
+        <extracomment>Exercise 18&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look at something far away for fifteen seconds. Then, head still, look slowly up, down, left and right, two seconds each. Close your eyes and cover them lightly with your palms for ten seconds, then blink and look back. Stop if your eyes hurt.</source>
+        <comment>KINTRA18 instructions</comment>
+        <extracomment>Exercise 18&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach for the ceiling</source>
+        <comment>KINTRA19 title</comment>
+        <extracomment>Exercise 19&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link your fingers and raise your arms above your head, palms to the ceiling. Reach up as if growing taller and hold for fifteen seconds, breathing calmly. Lower your arms slowly. Twice. Stop if your shoulders or back hurt.</source>
+        <comment>KINTRA19 instructions</comment>
+        <extracomment>Exercise 19&apos;s instructions. Reading time: 12 s: the instructions are read in that time while the figure waits, about 40 words at 200 words a minute (Japanese and Chinese: about 100 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seated forward fold</source>
+        <comment>KINTRA20 title</comment>
+        <extracomment>Exercise 20&apos;s title, above its instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push your chair back and sit near its front, feet apart. Breathe out and fold forward slowly, head and arms hanging. Rest for twenty seconds, then roll up slowly, head last. Leave it out if you have back trouble; stop if you feel dizzy.</source>
+        <comment>KINTRA20 instructions</comment>
+        <extracomment>Exercise 20&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kinetra Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionPace</name>
+    <message>
+        <source>%1 of %2 · %3 left</source>
+        <extracomment>The exercise on show: its number of the break&apos;s, and its time left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole break · %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Could not read the settings file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <comment>named in &quot;Could not write the settings file &lt;path&gt;&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record file</source>
+        <comment>named in &quot;Could not write the record file &lt;path&gt;&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>There is no private runtime directory for this user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the directory %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a directory of this user&apos;s own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open to other users and could not be closed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path %1 is too long for a local socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not listen on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>A 256 color display is recommended for using Kinetra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no stretches on the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error at Start Up %1</source>
+        <extracomment>A message box: %1 is what went wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupForms</name>
+    <message>
+        <source>%1 – next stretch at %2</source>
+        <extracomment>The minimised main window&apos;s title: the program&apos;s name and the time of the next break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCommand</name>
+    <message>
+        <source>Usage: kinetra [-STARTUP] [-QWM]
+       kinetra --statistics [--days N] [--csv [--records]]
+       kinetra --statistics --window
+       kinetra --status [--json [--follow]]
+       kinetra --pause WHEN | --resume | --skip | --stretch-now
+       kinetra --version | --help
+
+  -STARTUP       start minimised, without the start form
+  -QWM           diagnostic mode: traces on standard error, a break prompt every few seconds
+  --statistics   print what the answer log says: the answers per day and the totals
+  --days N       only the last N days, today included, none before the first
+                 record (without it: every day from the first record on)
+  --csv          the answers per day as CSV (RFC 4180, CRLF line ends), with the header
+                 date,begun,delayed_1,delayed_5,cancelled,no_answer,other,
+                 stretch_now,restored,away,woken
+  --records      with --csv: one row per record, date,time,code,answer
+  --window       open the statistics window instead of printing
+  --status       print what the running Kinetra is doing (the status icon&apos;s sentence)
+  --json         with --status: one JSON object, with a panel&apos;s text, tooltip and class
+  --follow       with --json: one more line at every change, until Kinetra ends
+  --pause WHEN   no breaks for 30m, 1h, a number of minutes, until tomorrow (the next
+                 midnight) or forever (until --resume)
+  --resume       end the pause: the next break comes after a full interval
+  --skip         skip the next break: a full interval from now
+  --stretch-now  begin a break now
+  --version      print the version
+  --help         show this text
+
+The commands to the running Kinetra reach it over the session bus, or over its
+single-instance socket without one. They exit with 0 when done, 1 when it cannot
+act now (the reason on standard error), 2 on a bad argument and
+3 when no Kinetra is running.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--days needs a whole number of days, 1 or more, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown switch &apos;%1&apos; with --statistics (kinetra --help lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--records goes with --csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No breaks recorded yet (no answer log at %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n records out of range</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n bytes of a torn last record</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown switch %1; kinetra --help lists the switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no display to open (DISPLAY is not set); kinetra --help lists what works without one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Begun</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed 1 min</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed 5 min</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch Now</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woken</source>
+        <comment>answer kind</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month name, year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record</source>
+        <comment>a cell of the table, read by a screen reader</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no record</source>
+        <comment>a bar&apos;s tip: the day, week or month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a bar&apos;s tip: answer kind, count</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last &amp;7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last &amp;30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 12 &amp;months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No breaks recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks begun by hour of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks begun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the breaks begun by hour of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In this range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same as a ta&amp;ble:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &amp;daily table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every &amp;record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the answers per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the answers per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the answers per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3, %4. The table below holds the same numbers.</source>
+        <comment>first day, last day, breaks, prompts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln breaks taken</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln prompts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the first column of the table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln breaks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <comment>a bar&apos;s tip: hour, next hour, breaks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begun at once: %1 of prompts</source>
+        <comment>a percentage</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest run of days with a break: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average breaks on a day with any: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most breaks begun: no break yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most breaks begun: %1 to %2 (%3)</source>
+        <comment>hour, next hour, breaks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: %1 out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skipped: %1 of a torn last record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <comment>named in &quot;Could not write the CSV file &lt;path&gt;&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StretchFile</name>
+    <message>
+        <source>The %1 has %2 characters; at most %3 fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 holds the character &quot;%2&quot;, which the file cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>E&amp;xit Kinetra</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stretch Now</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Breaks</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For &amp;30 Minutes</source>
+        <extracomment>A command of the Pause Breaks submenu of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For &amp;1 Hour</source>
+        <extracomment>A command of the Pause Breaks submenu of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For &amp;2 Hours</source>
+        <extracomment>A command of the Pause Breaks submenu of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until &amp;Tomorrow</source>
+        <extracomment>A command of the Pause Breaks submenu of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until I &amp;Resume</source>
+        <extracomment>A command of the Pause Breaks submenu of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resume Breaks</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;kip the Next Break</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options…</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;references…</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics…</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at &amp;Log-in</source>
+        <extracomment>A command of the status icon&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Options</source>
+        <comment>the window named in &quot;Break due: waiting until you close Options&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <comment>the window named in &quot;Break due: waiting until you close Preferences&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmControl</name>
+    <message>
+        <source>&amp;Begin Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel this Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay for &amp;1 Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay for &amp;5 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetra Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDone</name>
+    <message numerus="yes">
+        <source>Next stretch in %Ln minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMainMenu</name>
+    <message>
+        <source>Title</source>
+        <comment>placeholder of the exercise&apos;s title before a break</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End this &amp;Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit Kinetra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Previous Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Stretch &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise of this break and the time left in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time gone in this exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time left in this exercise and the exercises still to come</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exercise on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No break on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t locate the help file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes between breaks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stretches per break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable sounds between stretches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable 5 second Warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable sound when time to stretch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;references…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Kinetra when I &amp;log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmPreferences</name>
+    <message>
+        <source>Off</source>
+        <comment>no notice before a break</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln seconds</source>
+        <comment>notice before a break</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Count time away from the computer as a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes &amp;away that count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hold the prompt back while I am busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For at &amp;most (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No prompt at wake-up: a suspend counts as a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice &amp;before a break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no idle source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable here: %1</source>
+        <comment>why the time away cannot be told</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>To get the most out of each of these stretches, please read the instructions carefully before you begin. As with all exercise programs, if you have a pre-existing medical condition, suffer from any physical or stress-related disorders or conditions, present or past, or are under the care of a physician or physical therapist, please check with them before trying these stretches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Break will occur in</source>
+        <comment>the start of a sentence ended by a number field and &quot;minutes.&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes.</source>
+        <comment>after the number field of &quot;Next Break will occur in&quot;; any number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stretches per break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stretch Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wait to Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kinetra-pack</name>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a whole number from 1 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is 0 to 600 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected &quot;position = SECONDS&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the position time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hold time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a routine line is &quot;position = S&quot;, &quot;hold S xN ...&quot; or &quot;reps N pace=S ...&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the move time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown routine option &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repetitions need a pace: &quot;pace=SECONDS&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hold lasts more than 0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text before the first section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected &quot;key = value&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a section heading ends with &quot;]&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pose &quot;%1&quot; is described twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown section [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds is more than 0 and at most 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playback is a whole number from 1 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>view is front, back, side, hands or face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posture is seated or standing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sequence line is: pose move-seconds hold-seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move and hold times are 0 to 60 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown joint &quot;%1&quot;; the joints are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 view has no joint &quot;%2&quot;; its joints are %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no pose named &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the poses start from each other in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the exercise has no title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the exercise has no instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the sequence needs at least two poses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the sequence lasts less than half a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the routine takes %1 s; the exercise is shown for %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the position time of %1 s is too short to read the text and get into position (about %2 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the loop of %1 s does not divide the showing time of %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the figure holds %1 s %2 times; the routine asks for %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the figure shows %1 repetitions; the routine asks for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the figure&apos;s repetitions take %1 s; the routine&apos;s take %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: kinetra-pack COMMAND ...
+
+Commands:
+  build SOURCE OUT.DAT
+      Draw the animation of an exercise source and write the exercise file.
+  pack --title TITLE --instructions FILE --seconds S [--playback P] --animation ANIM OUT.DAT
+      Make an exercise file from your own animation (any format the player
+      reads, such as a looping GIF). The title has at most 64 characters, the
+      instructions at most 1024; the playback speed is in percent (default 100).
+  inspect FILE.DAT
+      Show an exercise file: its size, texts, playback, showing time and animation.
+  extract FILE.DAT OUT
+      Write the animation of an exercise file to OUT.
+  records TEXT OUT.DAT
+      Write a record file from a text file: line n becomes record n (at most 26
+      records of 64 characters).
+  records --show FILE.DAT
+      Print the records of a record file, one a line, numbered from 0.
+  sheet OUT.png DIR [SOURCES]
+      Draw a contact sheet of every exercise file KINTRA01.DAT ... KINTRA20.DAT in DIR,
+      its frames at full size: with the folder of their sources, one frame for every
+      pose of the sequence (the rest while the text is read, each hold and each side,
+      each repetition); without it, every frame shown for a second or more.
+  pictures DIR
+      Draw the form pictures into DIR.
+  icons DIR
+      Draw the program icon into DIR as an icon theme&apos;s folders (NxN/apps/kinetra.png
+      from 16 to 256 pixels and scalable/apps/kinetra.svg).
+  strings DIR OUT
+      Write the titles and instructions of the exercise sources NN-*.txt in DIR, as
+      their exercise files store them, into the C++ file OUT for the translators
+      (lupdate), each with its reading time.
+  --help
+      Show this text.
+
+An exercise source is a plain text file (see data/exercises/ for examples):
+  [exercise]      title, seconds, playback, view (front/back/side/hands/face),
+                  posture (seated/standing), desk (yes/no)
+  [instructions]  the text; lines are joined
+  [routine]       what the text asks for, optional: &quot;position = SECONDS&quot;, then
+                  lines of &quot;hold SECONDS xCOUNT [sides=N] [move=SECONDS]&quot; or
+                  &quot;reps COUNT pace=SECONDS [sides=N]&quot;; build warns when it does
+                  not fit the showing time or whole loops do not fill it
+  [pose NAME]     joint = degrees, for the joints that differ from the resting
+                  pose (&quot;rest&quot;), or from the pose named by &quot;from = OTHER&quot;
+  [sequence]      lines of: POSE MOVE-SECONDS HOLD-SECONDS; the loop eases
+                  from the last pose back to the first; the figure breathes
+                  calmly through holds of 3 s or more
+Joints: lean curl neck turn lookx looky eyes shrug breath lshoulder lelbow
+  lwrist lhand rshoulder relbow rwrist rhand lhip lknee lankle rhip rknee
+  rankle hipx hipy lbehind rbehind. Limb angles count from hanging down;
+  positive is outward (front and back views) or forward (side view, facing
+  right). In the front and back views &quot;l&quot; is the limb on the left of the
+  picture: the text&apos;s right is the figure&apos;s limb on the viewer&apos;s right, as a
+  person copies a screen. The back view has no face (no turn, lookx, looky or
+  eyes) and draws an arm with lbehind or rbehind over the back and head. The
+  side view also takes mirror (above 0.5: the scene seen from the other side,
+  facing left, with the &quot;l&quot; limbs the near ones).
+The hands view is a close-up of the forearms and hands; its joints are, for
+  each hand, lx ly (the wrist, in pixels), lforearm (the direction the forearm
+  points, from straight down: 90 right, 180 up), lwrist (the hand bent from the
+  forearm&apos;s line, the same way round), lhand (0 fist ... 1 fingers straight),
+  lspread (0 together ... 1 wide), lface (0 edge-on ... 1 seen flat) and
+  lbehind (above 0.5: behind the other hand, in the lighter colour), the same
+  with r, and shrug (both arms rise).
+The face view is a close-up of the head and shoulders; its joints are turn,
+  lookx, looky (the gaze: -1 ... 1), eyes, shrug, breath and cover (the palms
+  from below the frame, 0, to cupped over the eyes with the elbows low, 1).
+A joint the view does not draw is refused.
+
+Outputs are written completely or not at all.
+</source>
+        <extracomment>What kinetra-pack --help prints. The command names, options and section and joint names stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the %1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build needs SOURCE and OUT.DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack writes one file; &quot;%1&quot; is one too many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack needs --title, --instructions, --seconds, --animation and OUT.DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The showing time &quot;%1&quot; is not a number of seconds from above 0 to 3600.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The playback &quot;%1&quot; is not a speed in percent (a whole number, not 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instructions file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The animation %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The animation %1 is not a picture or animation the player can show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inspect needs FILE.DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exercise file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: shorter than the %1 bytes of the head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback: %1 (not available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing time: %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation: %1 bytes, not readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Animation: %1 bytes, %2, %3 x %4, %n frame(s), loop %5 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>extract needs FILE.DAT and OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an exercise file: it has %2 bytes, fewer than the %3 of its head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>records needs TEXT and OUT.DAT, or --show FILE.DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a record file holds at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 has %3 characters; a record holds at most %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds the character &quot;%3&quot;, which a record cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet needs OUT.png and DIR, and optionally SOURCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no exercise files KINTRA01.DAT ... KINTRA20.DAT in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures needs DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>icons needs DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strings needs DIR and OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no exercise sources NN-*.txt in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run &quot;kinetra-pack --help&quot; for the commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -255,17 +255,18 @@ std::unique_ptr<IIdleTime> CreateX11IdleTime(QString *whyNot)
     };
     xcb_connection_t *c = QtXcbConnection();
     if (!c)
-        return no(QStringLiteral("no X server"));
+        return no(QCoreApplication::translate("IdleTime", "no X server"));
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_screensaver_id);
     if (!ext || !ext->present)
-        return no(QStringLiteral("the X server has no screen-saver extension"));
+        return no(QCoreApplication::translate("IdleTime", "the X server has no screen-saver extension"));
     return std::make_unique<X11IdleTime>(c, ScreenRoot(c));
 }
 
 std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus)
 {
     if (!bus.isConnected())
-        return std::make_unique<UnavailableIdleTime>(QStringLiteral("no session bus"));
+        return std::make_unique<UnavailableIdleTime>(
+            QCoreApplication::translate("IdleTime", "no session bus"));
     const DBusIdleMethod methods[] = {
         {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
          QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"), 1,
@@ -288,7 +289,8 @@ std::unique_ptr<IIdleTime> CreateDBusIdleTime(const QDBusConnection &bus)
                 return source;
         }
     }
-    return std::make_unique<UnavailableIdleTime>(QStringLiteral("the desktop does not tell the idle time"));
+    return std::make_unique<UnavailableIdleTime>(
+        QCoreApplication::translate("IdleTime", "the desktop does not tell the idle time"));
 }
 
 std::unique_ptr<IIdleTime> CreateIdleTime()

@@ -571,7 +571,10 @@ std::optional<int> RunControlCommand(int argc, char *argv[])
         PrintUsage(stderr);
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    // The caller may have made one already, to install a translation before anything is said.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     // The bus first: where the running copy is on it, it is found there.
     if (bus.isConnected() && bus.interface()->isServiceRegistered(ControlBus::Service).value()) {

@@ -205,7 +205,10 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
     }
     if (request->window)
         return std::nullopt;
-    QCoreApplication app(argc, argv);
+    // The caller may have made one already, to install a translation before anything is said.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     return runStatistics(*request, clock);
 }
 

@@ -5,6 +5,7 @@
 // the status sentence shows is left out of translation.
 #include "answerrecord.h"
 #include "app/controlcommand.h"
+#include "app/statisticscommand.h"
 #include "app/trayicon.h"
 #include "content/answerstats.h"
 #include "content/catalogue.h"
@@ -25,6 +26,7 @@
 #include <QTimeZone>
 #include <QTranslator>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
 const QTimeZone Berlin("Europe/Berlin");
@@ -455,6 +457,38 @@ private slots:
         QVERIFY(column > 0);
         QVERIFY(rows[4].startsWith(QStringLiteral("2026-03-02  ")));
         QCOMPARE(rows[4].mid(column, begun.size()), QStringLiteral("3").rightJustified(begun.size()));
+    }
+
+    // --help: the whole text through translation as one message; English as it was.
+    void helpText_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("English") << false;
+        QTest::newRow("every text marked") << true;
+    }
+    void helpText()
+    {
+        QFETCH(bool, marked);
+        if (marked)
+            markEverything();
+        std::FILE *out = std::tmpfile();
+        QVERIFY(out);
+        PrintUsage(out);
+        std::rewind(out);
+        QByteArray bytes;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            bytes.append(buffer, qsizetype(n));
+        std::fclose(out);
+        const QString text = QString::fromUtf8(bytes);
+        const QString first = QStringLiteral("Usage: kinetra [-STARTUP] [-QWM]\n");
+        const QString last = QStringLiteral("3 when no Kinetra is running.\n");
+        QCOMPARE(text.startsWith(u'\u00AB' + first), marked);
+        QCOMPARE(text.endsWith(last + u'\u00BB'), marked);
+        if (!marked) {
+            QVERIFY(text.startsWith(first));
+            QVERIFY(text.endsWith(last));
+        }
     }
 
     // With a translator that marks every text, nothing of the status icon's menu, its

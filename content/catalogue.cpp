@@ -124,7 +124,7 @@ bool StretchAvailable(int index)
 namespace {
 QString ShownText(int index, const QString &stored, const char *part)
 {
-    const QString text = Stripped(stored);
+    QString text = Stripped(stored);
     if (!Translated() || text.isEmpty())
         return text;
     const QByteArray which =

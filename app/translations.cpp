@@ -58,6 +58,7 @@ bool OtherLanguageWanted()
 
 QString TranslationFileFor(const QStringList &languages, const QString &translationsDir)
 {
+    QStringList asked;
     for (const QString &language : languages) {
         if (IsEnglish(language))
             return {};
@@ -71,6 +72,9 @@ QString TranslationFileFor(const QStringList &languages, const QString &translat
             parts.removeLast();
         }
         for (const QStringList &name : std::as_const(names)) {
+            if (asked.contains(name.join(u'_')))
+                continue;
+            asked.append(name.join(u'_'));
             const QString file =
                 translationsDir + QStringLiteral("/kinetra_") + name.join(u'_') + QStringLiteral(".qm");
             if (QFileInfo(file).isFile())

@@ -17,7 +17,6 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -481,10 +480,11 @@ QString panelText(const QString &state, qint64 secondsToBreak, int number, int c
 {
     if (state == u"waiting") {
         const qint64 minutes = (secondsToBreak + 59) / 60;
-        if (secondsToBreak > 0 && Translated())
+        if (secondsToBreak > 0 && Translated()) {
+            const int count = PluralCount(minutes);
             //: A panel's short text: the minutes to the next break
-            return QCoreApplication::translate("ControlCommand", "%n min", nullptr,
-                                               int(std::min<qint64>(minutes, INT_MAX)));
+            return QCoreApplication::translate("ControlCommand", "%n min", nullptr, count);
+        }
         return secondsToBreak > 0 ? QStringLiteral("%1 min").arg(minutes)
                                   //: A panel's short text: the break is due
                                   : QCoreApplication::translate("ControlCommand", "due");

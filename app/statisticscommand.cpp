@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 namespace {
@@ -65,12 +64,6 @@ struct Request
 void printError(const QString &text)
 {
     std::fprintf(stderr, "kinetra: %s\n", text.toLocal8Bit().constData());
-}
-
-// A count for a %n text.
-int Count(qint64 n)
-{
-    return int(std::clamp<qint64>(n, INT_MIN, INT_MAX));
 }
 
 // The request, or the reason it cannot be carried out.
@@ -163,18 +156,18 @@ int runStatistics(const Request &r, const IClock &clock)
         // Standard output stays CSV; what was not counted is said beside it.
         if (missing)
             std::fprintf(stderr, "%s\n", none.toLocal8Bit().constData());
+        const int leftOut = PluralCount(summary.leftOut);
+        const int skipped = PluralCount(summary.skippedBytes);
         if (summary.leftOut > 0)
             printError(Translated()
-                           ? QCoreApplication::translate("StatisticsCommand",
-                                                         "left out %n records out of range", nullptr,
-                                                         Count(summary.leftOut))
+                           ? QCoreApplication::translate(
+                                 "StatisticsCommand", "left out %n record(s) out of range", nullptr, leftOut)
                            : QStringLiteral("left out %1 records out of range").arg(summary.leftOut));
         if (summary.skippedBytes > 0)
             printError(
                 Translated()
-                    ? QCoreApplication::translate("StatisticsCommand",
-                                                  "skipped %n bytes of a torn last record", nullptr,
-                                                  Count(summary.skippedBytes))
+                    ? QCoreApplication::translate(
+                          "StatisticsCommand", "skipped %n byte(s) of a torn last record", nullptr, skipped)
                     : QStringLiteral("skipped %1 bytes of a torn last record").arg(summary.skippedBytes));
     }
     if (!writeOut(out)) {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -561,15 +560,6 @@ QString StatsText(const char *text)
     return QCoreApplication::translate("AnswerStats", text);
 }
 
-// A count and its noun, as English has said it: "1 day", "2 days".
-QString CountOf(qint64 n, const char *translated, const QString &one, const QString &many)
-{
-    if (Translated())
-        return QCoreApplication::translate("AnswerStats", translated, nullptr,
-                                           int(std::clamp<qint64>(n, INT_MIN, INT_MAX)));
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
 // A column of the printed counts is never wider than this, whatever its heading: a row
 // must fit LineText, and no count has more digits.
 constexpr int MaxColumnWidth = 20;
@@ -586,14 +576,16 @@ QByteArray SummaryText(const AnswerSummary &s)
         QT_TRANSLATE_NOOP("AnswerStats", "away"),          QT_TRANSLATE_NOOP("AnswerStats", "woken")};
     const bool translated = Translated();
     std::array<int, AnswerKinds> widths{};
-    QString out = translated ? StatsText("%1 to %2 (%3)\n\n")
-                                   .arg(QLocale().toString(Num2Date(s.firstDay), QLocale::ShortFormat),
-                                        QLocale().toString(Num2Date(s.lastDay), QLocale::ShortFormat),
-                                        CountOf(s.days(), "%n day(s)", {}, {}))
-                             : QStringLiteral("%1 to %2 (%3 %4)\n\n")
-                                   .arg(isoDate(s.firstDay), isoDate(s.lastDay))
-                                   .arg(s.days())
-                                   .arg(s.days() == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    const int days = PluralCount(s.days());
+    QString out = translated
+                      ? QCoreApplication::translate("AnswerStats", "%1 to %2 (%3)\n\n")
+                            .arg(QLocale().toString(Num2Date(s.firstDay), QLocale::ShortFormat),
+                                 QLocale().toString(Num2Date(s.lastDay), QLocale::ShortFormat),
+                                 QCoreApplication::translate("AnswerStats", "%n day(s)", nullptr, days))
+                      : QStringLiteral("%1 to %2 (%3 %4)\n\n")
+                            .arg(isoDate(s.firstDay), isoDate(s.lastDay))
+                            .arg(s.days())
+                            .arg(s.days() == 1 ? QStringLiteral("day") : QStringLiteral("days"));
     //: The date column's heading of the printed statistics
     out += QStringLiteral("%1").arg(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "date")), -10);
     for (int k = 0; k < AnswerKinds; ++k) {
@@ -639,10 +631,13 @@ QByteArray SummaryText(const AnswerSummary &s)
     line(QT_TRANSLATE_NOOP("AnswerStats", "Breaks taken:"), ShownNumber(s.breaks()));
     line(QT_TRANSLATE_NOOP("AnswerStats", "Prompts:"), ShownNumber(s.prompts()));
     line(QT_TRANSLATE_NOOP("AnswerStats", "Begun at once:"),
-         StatsText("%1% of prompts").arg(ShownNumber(qRound(s.shareBegun() * 100))));
+         QCoreApplication::translate("AnswerStats", "%1% of prompts")
+             .arg(ShownNumber(qRound(s.shareBegun() * 100))));
     const int run = s.longestRun();
     line(QT_TRANSLATE_NOOP("AnswerStats", "Longest run of days with a break:"),
-         CountOf(run, "%n day(s)", QStringLiteral("day"), QStringLiteral("days")));
+         translated ? QCoreApplication::translate("AnswerStats", "%n day(s)", nullptr, run)
+                    : QStringLiteral("%1 %2").arg(run).arg(run == 1 ? QStringLiteral("day")
+                                                                    : QStringLiteral("days")));
     line(QT_TRANSLATE_NOOP("AnswerStats", "Average breaks on a day with any:"),
          translated ? QLocale().toString(s.averageBreaks(), 'f', 1)
                     : QString::number(s.averageBreaks(), 'f', 1));
@@ -650,7 +645,7 @@ QByteArray SummaryText(const AnswerSummary &s)
     QString busiest = QStringLiteral("-");
     if (hour >= 0 && translated)
         //: The hour of the day in which most breaks began: from %1 to %2, and how many (%3)
-        busiest = StatsText("%1-%2 (%3)")
+        busiest = QCoreApplication::translate("AnswerStats", "%1-%2 (%3)")
                       .arg(QLocale().toString(QTime(hour, 0), QLocale::ShortFormat),
                            QLocale().toString(QTime((hour + 1) % 24, 0), QLocale::ShortFormat),
                            ShownNumber(s.begunByHour[size_t(hour)]));
@@ -660,15 +655,19 @@ QByteArray SummaryText(const AnswerSummary &s)
                       .arg(hour + 1, 2, 10, QLatin1Char('0'))
                       .arg(s.begunByHour[size_t(hour)]);
     line(QT_TRANSLATE_NOOP("AnswerStats", "Most breaks begun:"), busiest);
+    const int leftOut = PluralCount(s.leftOut);
+    const int skipped = PluralCount(s.skippedBytes);
     if (s.leftOut > 0)
         line(QT_TRANSLATE_NOOP("AnswerStats", "Left out:"),
-             translated ? CountOf(s.leftOut, "%n record(s) out of range", {}, {})
-                        : QStringLiteral("%1 %2 out of range")
-                              .arg(s.leftOut)
-                              .arg(s.leftOut == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+             translated
+                 ? QCoreApplication::translate("AnswerStats", "%n record(s) out of range", nullptr, leftOut)
+                 : QStringLiteral("%1 %2 out of range")
+                       .arg(s.leftOut)
+                       .arg(s.leftOut == 1 ? QStringLiteral("record") : QStringLiteral("records")));
     if (s.skippedBytes > 0)
         line(QT_TRANSLATE_NOOP("AnswerStats", "Skipped:"),
-             translated ? CountOf(s.skippedBytes, "%n byte(s) of a torn last record", {}, {})
+             translated ? QCoreApplication::translate("AnswerStats", "%n byte(s) of a torn last record",
+                                                      nullptr, skipped)
                         : QStringLiteral("%1 %2 of a torn last record")
                               .arg(s.skippedBytes)
                               .arg(s.skippedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
-#include <climits>
 
 namespace {
 // The time of day of a moment as the user's clock shows it, without seconds.
@@ -299,10 +298,10 @@ QString BreakCycle::statusText() const
     if (seconds < 60)
         return away + tr("Next stretch in less than a minute (at %1)").arg(at);
     const qint64 minutes = (seconds + 59) / 60;
-    if (Translated())
-        return away +
-               tr("Next stretch in %n minute(s) (at %1)", nullptr, int(std::min<qint64>(minutes, INT_MAX)))
-                   .arg(at);
+    if (Translated()) {
+        const int count = PluralCount(minutes);
+        return away + tr("Next stretch in %n minute(s) (at %1)", nullptr, count).arg(at);
+    }
     return away + QStringLiteral("Next stretch in %1 minute%2 (at %3)")
                       .arg(minutes)
                       .arg(minutes == 1 ? QString() : QStringLiteral("s"))

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <climits>
 
 namespace {
 bool gTranslated = false;
@@ -20,4 +21,9 @@ void SetTranslated(bool translated)
 QString ShownNumber(qint64 n)
 {
     return gTranslated ? QLocale().toString(n) : QString::number(n);
+}
+
+int PluralCount(qint64 n)
+{
+    return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : int(n);
 }

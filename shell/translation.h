@@ -15,3 +15,5 @@ class QString;
 // A number a person reads: as today in English ("1234", "-5"), in the digits and grouping
 // of the user's locale once a translation is installed.
 QString ShownNumber(qint64 n);
+// A count as the n of tr(..., n): within an int's range.
+int PluralCount(qint64 n);

@@ -11,11 +11,14 @@
 #   --runs N           start-ups measured per program, the median is shown (default 7)
 #   --play-seconds N   length of the CPU measurement while a break plays (default 20)
 #   --keep             keep the scratch directory (logs, settings, screenshots)
+#   BENCH_LANGUAGE=xx  the language of the start-up row in another language (default de)
 #
 # What is measured, and how:
 # - start-up: from just before exec to the MapNotify of the program's first window (a
 #   window whose _NET_WM_PID is the program's); an X event, no polling. One warm-up run
-#   per program is not counted. Each run has fresh HOME and XDG directories.
+#   per program is not counted. Each run has fresh HOME and XDG directories. Beside it,
+#   Kinetra in English (LANG=en_US.UTF-8) and in BENCH_LANGUAGE from one copy of the program
+#   directory that holds that language's kinetra_xx.qm (shipped, else the build's draft).
 # - waiting: all programs run at the same time, each in its own HOME and XDG directories,
 #   Kinetra minimised by -STARTUP. Kinetra runs twice: on the shared session bus, where
 #   no tray host is, and as "kinetra-tray" on a second bus where the tests' own
@@ -144,6 +147,32 @@ fi
 
 declare -A result
 
+# The same Kinetra in English and in another language, side by side: a copy of the program
+# directory with the language's translation in it (a shipped one, else the draft the build
+# made, so the row works before a translation is complete), both started from that copy.
+bench_language=${BENCH_LANGUAGE:-de}
+start_names=("${names[@]}")
+declare -A locale
+bench_qm=""
+for dir in "$build_dir/translations" "$build_dir/translations-draft"; do
+  if [ -f "$dir/kinetra_$bench_language.qm" ]; then bench_qm=$dir/kinetra_$bench_language.qm; break; fi
+done
+if [ -n "$bench_qm" ]; then
+  lang_prog=$E2E_ROOT/program-$bench_language
+  cp -r "$E2E_PROG" "$lang_prog"
+  mkdir -p "$lang_prog/translations"
+  cp "$bench_qm" "$lang_prog/translations/"
+  start_names+=(kinetra-en kinetra-lang)
+  command[kinetra-en]=$lang_prog/kinetra command[kinetra-lang]=$lang_prog/kinetra
+  case $bench_language in
+    *_*) locale[kinetra-lang]=$bench_language.UTF-8 ;;
+    ar) locale[kinetra-lang]=ar_EG.UTF-8 ;;
+    ja) locale[kinetra-lang]=ja_JP.UTF-8 ;;
+    *) locale[kinetra-lang]=${bench_language}_${bench_language^^}.UTF-8 ;;
+  esac
+  locale[kinetra-en]=en_US.UTF-8
+fi
+
 # bench_home NAME: a fresh set of HOME and XDG directories; sets root to it.
 bench_home_count=0
 bench_home() {
@@ -156,9 +185,11 @@ bench_home() {
 # bench_launch ROOT OUTFILE ARGS...: starts a program through the probe in ROOT's directories;
 # sets bench_pid. The probe writes "WINDOW MILLISECONDS" to OUTFILE at the first map.
 bench_launch() {
-  local root=$1 out=$2
+  local root=$1 out=$2 locale_vars=()
   shift 2
-  env HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
+  # bench_locale=xx_YY.UTF-8 bench_launch ...: that language alone, as Qt reads it.
+  [ -n "${bench_locale:-}" ] && locale_vars=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$bench_locale")
+  env "${locale_vars[@]}" HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
     DBUS_SESSION_BUS_ADDRESS="${bench_bus:-$DBUS_SESSION_BUS_ADDRESS}" \
     "$probe" launch "$out" 30 "$@" >>"$root/stdout.log" 2>>"$root/stderr.log" &
@@ -213,11 +244,11 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 
 # ---- start-up -------------------------------------------------------------------------
 declare -A startups
 for ((run = 0; run <= runs; run++)); do
-  for name in "${names[@]}"; do
+  for name in "${start_names[@]}"; do
     bench_home "$name-start"
     out=$root/map
     # shellcheck disable=SC2086  # the arguments are words
-    bench_bus=${bus[$name]:-} bench_launch "$root" "$out" ${command[$name]}
+    bench_bus=${bus[$name]:-} bench_locale=${locale[$name]:-} bench_launch "$root" "$out" ${command[$name]}
     pid=$bench_pid
     e2e_until 35 "$name's first window" test -s "$out" || e2e_fail "the probe gave no result for $name"
     read -r window ms <"$out"
@@ -228,7 +259,7 @@ for ((run = 0; run <= runs; run++)); do
     e2e_log "start-up $name run $run: $ms ms"
   done
 done
-for name in "${names[@]}"; do
+for name in "${start_names[@]}"; do
   # shellcheck disable=SC2086
   result[$name.startup]=$(median ${startups[$name]})
 done
@@ -434,6 +465,12 @@ row() {
   [ "$peers" = 1 ] && peerhead=$(printf ' %-18s %-18s' "workrave (K/W)" "rsibreak (K/R)")
   printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "measure" "unit" "kinetra" "minimal" "K vs min" "goal" "result" "$peerhead"
   row "start-up to first window (median)" startup ms times 1.5
+  if [ -n "$bench_qm" ]; then
+    # In the kinetra column the other language, in the minimal column English, both from one copy.
+    k=${result[kinetra-lang.startup]} m=${result[kinetra-en.startup]}
+    printf '%-36s %-6s %10s %10s %10s  %-12s %-7s\n' "start-up, $bench_language vs English (median)" ms "$k" "$m" \
+      "$(ratio "$k" "$m")" "<= 1.10x" "$(awk -v a="$k" -v b="$m" 'BEGIN { print (a <= 1.10 * b) ? "met" : "MISSED" }')"
+  fi
   row "wake-ups while waiting" wakeups "/min" times 2
   row "wake-ups waiting, every source on" polite.wakeups "/min" times 2
   row "wake-ups waiting, D-Bus name owned" wakeups "/min" times 1.5
@@ -466,6 +503,13 @@ row() {
   echo "frame a full new picture at 12 fps (the worst case for the GIF decoder)."
   echo "--status: wall time of kinetra --status against the waiting Kinetra; beside it the minimal program's"
   echo "start-up to its first window."
+  if [ -n "$bench_qm" ]; then
+    echo "Start-up in $bench_language: LANG=${locale[kinetra-lang]} with $(basename "$(dirname "$bench_qm")")/$(basename "$bench_qm") (and Qt's"
+    echo "qtbase_$bench_language.qm where installed) beside the program, against LANG=en_US.UTF-8 from the same copy (its"
+    echo "'minimal' column); a draft translation still being written loads its file but shows few translated texts."
+  else
+    echo "No kinetra_$bench_language.qm in $build_dir/translations or translations-draft: no start-up row for it."
+  fi
   echo "Wake-ups: context switches, voluntary and involuntary, of all threads. Memory in MiB (1024 KiB)."
   [ "$peers" = 1 ] && echo "Peers: their figure, then Kinetra's as a multiple of it."
 } | tee "$build_dir/bench-result.txt"

@@ -4,6 +4,7 @@
 // byte. A translator that marks every text shows that nothing the status icon's menu or
 // the status sentence shows is left out of translation.
 #include "answerrecord.h"
+#include "app/controlbus.h"
 #include "app/controlcommand.h"
 #include "app/statisticscommand.h"
 #include "app/trayicon.h"
@@ -19,6 +20,7 @@
 #include "shell/translation.h"
 
 #include <QAction>
+#include <QDBusError>
 #include <QHash>
 #include <QLocale>
 #include <QMenu>
@@ -511,6 +513,12 @@ private slots:
         QVERIFY2(AllMarked(tray.toolTipText()), qPrintable(tray.toolTipText()));
         QVERIFY2(AllMarked(m_cycle->statusText()), qPrintable(m_cycle->statusText()));
 
+        // The D-Bus interface's error messages (their error names stay as they are).
+        ControlObject control(*m_cycle, services());
+        const ControlAnswer unknown = control.adaptor()->call(QStringLiteral("NoSuchMethod"));
+        QCOMPARE(unknown.error, QDBusError::errorString(QDBusError::UnknownMethod));
+        QVERIFY2(AllMarked(unknown.message), qPrintable(unknown.message));
+
         QStringList sentences;
         const auto now = [this, &sentences] { sentences << m_cycle->statusText(); };
         m_clock.advanceSeconds(29 * 60 + 30);
@@ -536,6 +544,9 @@ private slots:
         m_window->setState(0);
         now(); // an exercise on show
         QVERIFY(AllMarked(m_cycle->StretchNowChecked()));
+        const ControlAnswer running = control.adaptor()->call(QStringLiteral("SkipNextBreak"));
+        QCOMPARE(running.error, ControlBus::NotNow);
+        QVERIFY2(AllMarked(running.message), qPrintable(running.message));
         ControlLoaded = true;
         now(); // the prompt
         ControlLoaded = false;

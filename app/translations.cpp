@@ -72,11 +72,11 @@ QString TranslationFileFor(const QStringList &languages, const QString &translat
             parts.removeLast();
         }
         for (const QStringList &name : std::as_const(names)) {
-            if (asked.contains(name.join(u'_')))
+            const QString code = name.join(u'_');
+            if (asked.contains(code))
                 continue;
-            asked.append(name.join(u'_'));
-            const QString file =
-                translationsDir + QStringLiteral("/kinetra_") + name.join(u'_') + QStringLiteral(".qm");
+            asked.append(code);
+            QString file = translationsDir + QStringLiteral("/kinetra_") + code + QStringLiteral(".qm");
             if (QFileInfo(file).isFile())
                 return file;
         }

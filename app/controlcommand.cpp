@@ -564,6 +564,11 @@ std::optional<int> RunControlCommand(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     if (std::none_of(args.cbegin(), args.cend(), isVerbSwitch))
         return std::nullopt;
+    // Made before anything is said: a translation is installed into an application object as
+    // it is made. The caller may have made one already.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     QString error;
     const std::optional<Command> command = parse(args, error);
     if (!command) {
@@ -571,10 +576,6 @@ std::optional<int> RunControlCommand(int argc, char *argv[])
         PrintUsage(stderr);
         return 2;
     }
-    // The caller may have made one already, to install a translation before anything is said.
-    std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app.emplace(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     // The bus first: where the running copy is on it, it is found there.
     if (bus.isConnected() && bus.interface()->isServiceRegistered(ControlBus::Service).value()) {

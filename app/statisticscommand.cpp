@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -65,6 +66,24 @@ void printError(const QString &text)
 {
     std::fprintf(stderr, "kinetra: %s\n", text.toLocal8Bit().constData());
 }
+
+// An application object for a message said before the program has its own, so that a
+// translation is installed for it (as one is into every application object as it is made).
+class MessageApplication
+{
+public:
+    MessageApplication()
+    {
+        if (!QCoreApplication::instance())
+            m_app.emplace(m_argc, m_argv.data());
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[8] = "kinetra";
+    std::array<char *, 2> m_argv{m_name, nullptr};
+    std::optional<QCoreApplication> m_app;
+};
 
 // The request, or the reason it cannot be carried out.
 std::optional<Request> parse(const QStringList &args, QString &error)
@@ -184,24 +203,35 @@ std::optional<int> RunCommandLine(int argc, char *argv[], const IClock &clock)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    // A translation is installed into an application object as it is made: what is said
+    // here waits for one (the caller's, where it has made one).
+    std::optional<QCoreApplication> app;
+    const auto speak = [&app, &argc, argv] {
+        if (!QCoreApplication::instance())
+            app.emplace(argc, argv);
+    };
     if (args.contains(u"--help")) {
+        speak();
         PrintUsage(stdout);
         return 0;
     }
     if (!args.contains(u"--statistics"))
         return std::nullopt;
+    // The statistics window makes its own, with the display.
+    if (!StatisticsWindowAsked(args))
+        speak();
     QString error;
     const std::optional<Request> request = parse(args, error);
     if (!request) {
+        if (!QCoreApplication::instance()) {
+            speak();
+            parse(args, error);
+        }
         printError(error);
         return 2;
     }
     if (request->window)
         return std::nullopt;
-    // The caller may have made one already, to install a translation before anything is said.
-    std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app.emplace(argc, argv);
     return runStatistics(*request, clock);
 }
 
@@ -223,6 +253,7 @@ std::optional<int> CheckProgramSwitches(const QStringList &arguments)
                                             QStringLiteral("--records")};
     for (const QString &a : arguments) {
         if (a.startsWith(u"--") && !windowSwitches.contains(a)) {
+            const MessageApplication app;
             printError(QCoreApplication::translate("StatisticsCommand",
                                                    "unknown switch %1; kinetra --help lists the switches")
                            .arg(a));
@@ -231,6 +262,7 @@ std::optional<int> CheckProgramSwitches(const QStringList &arguments)
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const MessageApplication app;
         printError(QCoreApplication::translate("StatisticsCommand",
                                                "there is no display to open (DISPLAY is not set); "
                                                "kinetra --help lists what works without one"));

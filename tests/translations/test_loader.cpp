@@ -16,15 +16,25 @@
 namespace {
 const QString FixtureDir = QStringLiteral(KINETRA_FIXTURE_DIR);
 
-// A child run of this test program: InstallTranslations for FixtureDir under the
-// environment given, what it installed printed one item a line.
+bool gInstalled = false;
+
+// As the program does: the translation installed into the application object as it is made.
+void installAtConstruction()
+{
+    gInstalled = InstallTranslations(FixtureDir);
+}
+
+// A child run of this test program: the program's start-up for FixtureDir under the
+// environment given (the translation installed as the application object is made, then
+// the layout direction set from it), what it installed printed one item a line.
 int childMain(int argc, char *argv[])
 {
+    if (OtherLanguageWanted())
+        qAddPreRoutine(installAtConstruction);
     QApplication app(argc, argv);
-    const bool installed = InstallTranslations(FixtureDir);
     if (Translated())
         QApplication::setLayoutDirection(TranslatedLayoutDirection());
-    std::printf("installed=%d\ntranslated=%d\ngreeting=%s\ndirection=%s\nqt=%s\n", int(installed),
+    std::printf("installed=%d\ntranslated=%d\ngreeting=%s\ndirection=%s\nqt=%s\n", int(gInstalled),
                 int(Translated()), qPrintable(QCoreApplication::translate("LoaderTest", "Greeting")),
                 QApplication::layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr",
                 qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));

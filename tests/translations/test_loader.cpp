@@ -167,6 +167,8 @@ void TestLoader::environment_data()
     QTest::addColumn<QString>("direction");
     QTest::addColumn<bool>("lookedFor"); // whether a translation file is looked for at all
 
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << ""
+                                  << "ltr" << false;
     QTest::newRow("LANG=C") << QStringList{"LANG=C"} << ""
                             << "ltr" << false;
     QTest::newRow("LANG=C, LANGUAGE=de") << QStringList{"LANG=C", "LANGUAGE=de"} << ""

@@ -5,17 +5,26 @@
 # files store them) and every translations/kinetra_xx.ts of the languages listed in
 # translations/CMakeLists.txt (KINETRA_LANGUAGES), with lupdate over the program's sources
 # (app forms controls cycle shell content platform tools) and translations/exercises.cpp.
-# A text no longer in the sources is dropped (-no-obsolete); a text whose English changed
-# keeps its old translation marked unfinished, for review. No source locations are
-# written (-locations none), so moving code changes no .ts file.
+# A new text, or one whose English changed, comes in unfinished; a text no longer in the
+# sources (the old English of a changed one, with its translation) is kept marked
+# "vanished", so that the translator reviews the new text beside the old translation;
+# --drop-vanished removes those (lupdate -no-obsolete) once a language is reviewed. No
+# source locations are written (-locations none), so moving code changes no .ts file.
 #
 # --check changes nothing: it fails, naming the files, when any would change (the test
 # translations_uptodate). BUILD_DIR (default build) is where kinetra-pack is built (it is
 # built there when missing); KINETRA_PACK and LUPDATE name other programs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-check=0
-if [ "${1:-}" = --check ]; then check=1; shift; fi
+check=0 obsolete=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --check) check=1; shift ;;
+    --drop-vanished) obsolete=(-no-obsolete); shift ;;
+    -*) echo "usage: $0 [--check] [--drop-vanished] [BUILD_DIR]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 build=${1:-$top/build}
 pack=${KINETRA_PACK:-$build/kinetra-pack}
 lupdate=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
@@ -43,7 +52,7 @@ ts=()
 for lang in $languages; do ts+=("$out/kinetra_$lang.ts"); done
 # Qt 6.4's lupdate never ends on some code (a functional cast of a template call among a
 # translate() call's arguments, "int(std::min<qint64>(...))"): it is stopped after a while.
-if ! (cd "$top" && timeout "${LUPDATE_SECONDS:-100}" "$lupdate" -silent -locations none -no-obsolete \
+if ! (cd "$top" && timeout "${LUPDATE_SECONDS:-100}" "$lupdate" -silent -locations none "${obsolete[@]}" \
   -source-language en -extensions cpp,h -I . app forms controls cycle shell content platform tools \
   "$out/exercises.cpp" -ts "${ts[@]}"); then
   echo "update-translations.sh: lupdate failed or did not finish. It hangs on a functional cast of a" >&2
@@ -65,4 +74,4 @@ if [ ${#stale[@]} -gt 0 ]; then
   echo "Run scripts/update-translations.sh (and commit the files it changes)." >&2
   exit 1
 fi
-echo "The translations' sources hold every text of the program, and no other."
+echo "The translations' sources are up to date with the program's texts."

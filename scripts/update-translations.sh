@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# update-translations.sh [--check] [BUILD_DIR]: brings the translations' sources up to date
+# update-translations.sh [--check] [--drop-vanished] [BUILD_DIR]: brings the translations' sources up to date
 # with the program's texts: translations/exercises.cpp from the exercise sources
 # (kinetra-pack strings: the bundled exercises' titles and instructions as their exercise
 # files store them) and every translations/kinetra_xx.ts of the languages listed in

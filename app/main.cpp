@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
-    // Arabic's forms mirror.
+    // A right-to-left translation (Arabic) turns the direction of the forms and their texts.
     if (Translated())
         QApplication::setLayoutDirection(TranslatedLayoutDirection());
     // The form pictures live in the static forms library, whose resource the linker drops unless asked for.

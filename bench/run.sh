@@ -18,7 +18,8 @@
 #   window whose _NET_WM_PID is the program's); an X event, no polling. One warm-up run
 #   per program is not counted. Each run has fresh HOME and XDG directories. Beside it,
 #   Kinetra in English (LANG=en_US.UTF-8) and in BENCH_LANGUAGE from one copy of the program
-#   directory that holds that language's kinetra_xx.qm (shipped, else the build's draft).
+#   directory that holds that language's kinetra_xx.qm (shipped, else the build's draft);
+#   the two also wait beside the others, for their memory.
 # - waiting: all programs run at the same time, each in its own HOME and XDG directories,
 #   Kinetra minimised by -STARTUP. Kinetra runs twice: on the shared session bus, where
 #   no tray host is, and as "kinetra-tray" on a second bus where the tests' own
@@ -354,12 +355,18 @@ declare -A wait_pid wait_root
 # logind's suspends listened to, the clocks compared.
 command[polite]=${command[kinetra]} waiting_args[polite]=-STARTUP
 wait_names=("${names[@]}" polite)
+# The English and the translated Kinetra wait too, for their memory (neither owns the D-Bus name).
+if [ -n "$bench_qm" ]; then
+  wait_names+=(kinetra-en kinetra-lang)
+  waiting_args[kinetra-en]=-STARTUP waiting_args[kinetra-lang]=-STARTUP
+fi
 for name in "${wait_names[@]}"; do
   bench_home "$name-wait"
   [ "$name" = polite ] &&
     printf '[Desktop]\nNaturalBreaks=Yes\nDoNotDisturb=Yes\nNoPromptAtWake=Yes\n' >"$root/config/Kinetra.INI"
   # shellcheck disable=SC2086
-  bench_bus=${bus[$name]:-} bench_launch "$root" "$root/map" ${command[$name]} ${waiting_args[$name]}
+  bench_bus=${bus[$name]:-} bench_locale=${locale[$name]:-} bench_launch "$root" "$root/map" ${command[$name]} \
+    ${waiting_args[$name]}
   wait_pid[$name]=$bench_pid wait_root[$name]=$root
 done
 e2e_log "waiting: settling for $settle_seconds s"
@@ -457,6 +464,26 @@ row() {
   printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "$label" "$unit" "$k" "$m" "${rel:--}" "${goal:--}" "${verdict:--}" "$cells"
 }
 
+# lang_row LABEL KEY UNIT GOAL-KIND GOAL: Kinetra in the other language (the kinetra column)
+# against Kinetra in English (the minimal column), both from the one copy with the translation.
+lang_row() {
+  local label=$1 key=$2 unit=$3 kind=$4 goal=$5 k=${result[kinetra-lang.$2]:--} m=${result[kinetra-en.$2]:--}
+  local rel=- verdict=-
+  if [ "$k" != - ] && [ "$m" != - ]; then
+    if [ "$unit" = MiB ]; then k=$(mib "$k") m=$(mib "$m"); fi
+    if [ "$kind" = within ]; then
+      rel=$(awk -v a="$k" -v b="$m" 'BEGIN { printf "%+.1f", a - b }')
+      verdict=$(awk -v a="$k" -v b="$m" -v g="$goal" 'BEGIN { print (a - b <= g) ? "met" : "MISSED" }')
+      goal="<= +$goal $unit"
+    else
+      rel=$(ratio "$k" "$m")
+      verdict=$(awk -v a="$k" -v b="$m" -v g="$goal" 'BEGIN { print (a <= g * b) ? "met" : "MISSED" }')
+      goal="<= ${goal}x"
+    fi
+  fi
+  printf '%-36s %-6s %10s %10s %10s  %-12s %-7s\n' "$label" "$unit" "$k" "$m" "$rel" "$goal" "$verdict"
+}
+
 {
   echo
   echo "Kinetra benchmarks, $(date '+%Y-%m-%d %H:%M'), $(uname -r), $(nproc) CPUs, Xvfb 1280x1024x24 with jwm"
@@ -465,12 +492,7 @@ row() {
   [ "$peers" = 1 ] && peerhead=$(printf ' %-18s %-18s' "workrave (K/W)" "rsibreak (K/R)")
   printf '%-36s %-6s %10s %10s %10s  %-12s %-7s%s\n' "measure" "unit" "kinetra" "minimal" "K vs min" "goal" "result" "$peerhead"
   row "start-up to first window (median)" startup ms times 1.5
-  if [ -n "$bench_qm" ]; then
-    # In the kinetra column the other language, in the minimal column English, both from one copy.
-    k=${result[kinetra-lang.startup]} m=${result[kinetra-en.startup]}
-    printf '%-36s %-6s %10s %10s %10s  %-12s %-7s\n' "start-up, $bench_language vs English (median)" ms "$k" "$m" \
-      "$(ratio "$k" "$m")" "<= 1.10x" "$(awk -v a="$k" -v b="$m" 'BEGIN { print (a <= 1.10 * b) ? "met" : "MISSED" }')"
-  fi
+  [ -n "$bench_qm" ] && lang_row "start-up, $bench_language vs English (median)" startup ms times 1.10
   row "wake-ups while waiting" wakeups "/min" times 2
   row "wake-ups waiting, every source on" polite.wakeups "/min" times 2
   row "wake-ups waiting, D-Bus name owned" wakeups "/min" times 1.5
@@ -480,6 +502,10 @@ row() {
   row "threads while waiting" threads ""
   row "resident memory while waiting" rss MiB within 8
   row "proportional memory while waiting" pss MiB within 8
+  if [ -n "$bench_qm" ]; then
+    lang_row "resident memory waiting, $bench_language vs en" rss MiB within 1
+    lang_row "proportional mem. waiting, $bench_language vs en" pss MiB within 1
+  fi
   row_program=kinetra-tray row "start-up, tray host there (median)" startup ms times 1.5
   row_program=kinetra-tray row "wake-ups waiting, with tray icon" wakeups "/min" times 2
   row_program=kinetra-tray row "CPU time waiting, with tray icon" cpu ms
@@ -504,7 +530,7 @@ row() {
   echo "--status: wall time of kinetra --status against the waiting Kinetra; beside it the minimal program's"
   echo "start-up to its first window."
   if [ -n "$bench_qm" ]; then
-    echo "Start-up in $bench_language: LANG=${locale[kinetra-lang]} with $(basename "$(dirname "$bench_qm")")/$(basename "$bench_qm") (and Qt's"
+    echo "Start-up and memory in $bench_language: LANG=${locale[kinetra-lang]} with $(basename "$(dirname "$bench_qm")")/$(basename "$bench_qm") (and Qt's"
     echo "qtbase_$bench_language.qm where installed) beside the program, against LANG=en_US.UTF-8 from the same copy (its"
     echo "'minimal' column); a draft translation still being written loads its file but shows few translated texts."
   else

@@ -3,6 +3,7 @@
 #include "shell/error.h"
 #include "tools/figure.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <gif_lib.h>
 #include <limits>
@@ -25,8 +26,8 @@ int writeToBuffer(GifFileType *gif, const GifByteType *data, int length)
 
 [[noreturn]] void fail(int code)
 {
-    throw KinetraError(
-        QStringLiteral("Could not encode the animation: %1").arg(QString::fromLatin1(GifErrorString(code))));
+    throw KinetraError(QCoreApplication::translate("kinetra-pack", "Could not encode the animation: %1")
+                           .arg(QString::fromLatin1(GifErrorString(code))));
 }
 
 // How many bytes giflib makes of a w x h image of palette indices, on its own.

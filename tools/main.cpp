@@ -128,7 +128,7 @@ void savePicture(const QImage &image, const QString &path)
     if (!image.save(&buffer, "PNG"))
         throw KinetraError(
             QCoreApplication::translate("kinetra-pack", "Cannot encode the picture %1").arg(path));
-    WriteFileAtomically(path, bytes, QStringLiteral("picture"));
+    WriteFileAtomically(path, bytes, QCoreApplication::translate("kinetra-pack", "picture"));
 }
 
 struct Animation
@@ -191,7 +191,7 @@ int build(const QStringList &args)
     const QByteArray gif = RenderAnimation(source);
     WriteFileAtomically(args[1],
                         stretchFile(source.title, source.instructions, source.playback, source.seconds, gif),
-                        QStringLiteral("exercise file"));
+                        QCoreApplication::translate("kinetra-pack", "exercise file"));
     return 0;
 }
 
@@ -265,7 +265,7 @@ int pack(const QStringList &args)
                                         "The animation %1 is not a picture or animation the player can show.")
                 .arg(animation));
     WriteFileAtomically(output, stretchFile(title, instructions, speed, showSeconds, anim),
-                        QStringLiteral("exercise file"));
+                        QCoreApplication::translate("kinetra-pack", "exercise file"));
     return 0;
 }
 
@@ -326,7 +326,8 @@ int extract(const QStringList &args)
                 .arg(args[0])
                 .arg(bytes.size())
                 .arg(HeadLength));
-    WriteFileAtomically(args[1], bytes.mid(HeadLength), QStringLiteral("animation"));
+    WriteFileAtomically(args[1], bytes.mid(HeadLength),
+                        QCoreApplication::translate("kinetra-pack", "animation"));
     return 0;
 }
 
@@ -561,7 +562,7 @@ int icons(const QStringList &args)
     if (!QDir().mkpath(QFileInfo(svg).path()))
         throw KinetraError(QCoreApplication::translate("kinetra-pack", "Cannot make the directory %1")
                                .arg(QFileInfo(svg).path()));
-    WriteFileAtomically(svg, ScalableIcon(), QStringLiteral("icon"));
+    WriteFileAtomically(svg, ScalableIcon(), QCoreApplication::translate("kinetra-pack", "icon"));
     return 0;
 }
 
@@ -588,7 +589,8 @@ int strings(const QStringList &args)
         throw KinetraError(
             QCoreApplication::translate("kinetra-pack", "There are no exercise sources NN-*.txt in %1.")
                 .arg(args[0]));
-    WriteFileAtomically(args[1], ExerciseStringsFile(exercises), QStringLiteral("strings file"));
+    WriteFileAtomically(args[1], ExerciseStringsFile(exercises),
+                        QCoreApplication::translate("kinetra-pack", "strings file"));
     return 0;
 }
 

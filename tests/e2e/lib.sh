@@ -107,6 +107,11 @@ e2e_begin() {
   cp "$E2E_BUILD"/KINTRA[0-9][0-9].DAT "$E2E_BUILD/KINETRA.DAT" "$E2E_BUILD/KINETRA.HLP" "$E2E_PROG/"
   local extra
   for extra in "$E2E_BUILD"/SPLASH?.DAT; do [ -e "$extra" ] && cp "$extra" "$E2E_PROG/"; done
+  # The shipped languages' translations (translations/kinetra_xx.qm), when there are any.
+  if compgen -G "$E2E_BUILD/translations/kinetra_*.qm" >/dev/null; then
+    mkdir -p "$E2E_PROG/translations"
+    cp "$E2E_BUILD"/translations/kinetra_*.qm "$E2E_PROG/translations/"
+  fi
 
   # A display of our own: Xvfb picks a free number and writes it to the pipe.
   local fifo=$E2E_ROOT/displayfd

@@ -66,7 +66,7 @@ stale=()
 for f in exercises.cpp $(for lang in $languages; do echo "kinetra_$lang.ts"; done); do
   if ! cmp -s "$out/$f" "$top/translations/$f"; then
     stale+=("translations/$f")
-    [ -f "$top/translations/$f" ] && diff -u "$top/translations/$f" "$out/$f" | head -40 >&2
+    if [ -f "$top/translations/$f" ]; then diff -u "$top/translations/$f" "$out/$f" | head -20 >&2 || true; fi
   fi
 done
 if [ ${#stale[@]} -gt 0 ]; then

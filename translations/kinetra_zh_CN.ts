@@ -111,6 +111,39 @@
         <source>Skipped:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 to %2 (%3)
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1% of prompts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2 (%3)</source>
+        <extracomment>The hour of the day in which most breaks began: from %1 to %2, and how many (%3)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) out of range</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) of a torn last record</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtomicFile</name>
@@ -264,6 +297,25 @@
     <name>BreakSession</name>
     <message>
         <source>The settings cannot be saved. The break goes on, but the exercise it has reached will not be remembered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Busy</name>
+    <message>
+        <source>camera in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do not disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>microphone in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fullscreen window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -724,6 +776,25 @@
     </message>
 </context>
 <context>
+    <name>IdleTime</name>
+    <message>
+        <source>no X server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server has no screen-saver extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop does not tell the idle time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -873,18 +944,6 @@ act now (the reason on standard error), 2 on a bad argument and
         <source>Answer log: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>left out %n records out of range</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>skipped %n bytes of a torn last record</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>could not write to standard output</source>
         <translation type="unfinished"></translation>
@@ -896,6 +955,18 @@ act now (the reason on standard error), 2 on a bad argument and
     <message>
         <source>there is no display to open (DISPLAY is not set); kinetra --help lists what works without one</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>left out %n record(s) out of range</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n byte(s) of a torn last record</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2006,22 @@ Outputs are written completely or not at all.
     </message>
     <message>
         <source>Run &quot;kinetra-pack --help&quot; for the commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not encode the animation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strings file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

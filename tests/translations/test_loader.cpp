@@ -63,7 +63,15 @@ Run runTraced(const QString &program, const QStringList &args, const QStringList
     QTemporaryDir dir;
     const QString traceFile = dir.filePath(QStringLiteral("trace"));
     QProcess p;
-    p.setProcessEnvironment(localeEnvironment(variables));
+    QProcessEnvironment env = localeEnvironment(variables);
+    if (trace) {
+        // The leak check of a sanitizer build cannot run under ptrace and would end the child
+        // before its buffered output is written.
+        QStringList asan = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
+        asan << QStringLiteral("detect_leaks=0");
+        env.insert(QStringLiteral("ASAN_OPTIONS"), asan.join(u':'));
+    }
+    p.setProcessEnvironment(env);
     if (trace)
         p.start(QStringLiteral(KINETRA_STRACE),
                 QStringList{QStringLiteral("-f"), QStringLiteral("-e"),

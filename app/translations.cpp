@@ -106,6 +106,7 @@ bool InstallTranslations(const QString &programDir)
         const QString language = QFileInfo(file).completeBaseName().mid(int(qstrlen("kinetra_")));
         l.haveQt = l.qt.load(QStringLiteral("qtbase_") + language,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        SetTranslatedLanguage(language);
     }
     if (!l.ok)
         return false;

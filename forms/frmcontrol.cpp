@@ -6,9 +6,12 @@
 #include "shell/globals.h"
 #include "shell/routines.h"
 #include "shell/timercontrol.h"
+#include "shell/translation.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -29,6 +32,40 @@ constexpr ButtonPlace Buttons[] = {
     {4, QT_TRANSLATE_NOOP("frmControl", "Delay for &5 Minutes"), 3180, 2040},
 };
 
+// The banner's words, which the English picture has drawn in.
+constexpr const char *BannerTitle = QT_TRANSLATE_NOOP("frmControl", "Time to stretch");
+constexpr const char *BannerLine = QT_TRANSLATE_NOOP("frmControl", "A few easy minutes for your body");
+
+// Writes `text` centred in `box`, in `font` made smaller until the text fits the box.
+void drawFitted(QPainter &p, const QRectF &box, QFont font, const QString &text)
+{
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > box.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// The banner in the translation's words: the English ones, between the two figures, are
+// painted over in the banner's grey.
+QPixmap translatedBanner()
+{
+    QImage image = LoadPicture(QStringLiteral(":/pictures/banner.png")).toImage();
+    QPainter p(&image);
+    p.fillRect(QRectF(62, 0, 231, image.height()), image.pixelColor(62, 0));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(30);
+    title.setBold(true);
+    p.setPen(QColor(38, 104, 160).darker(130)); // the figure's near side, as in the picture
+    drawFitted(p, QRectF(66, 6, 223, 38), title, frmControl::tr(BannerTitle));
+    QFont line(QStringLiteral("Liberation Sans"));
+    line.setPixelSize(13);
+    p.setPen(QColor(60, 66, 74));
+    drawFitted(p, QRectF(66, 44, 223, 22), line, frmControl::tr(BannerLine));
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, const IIdleTime *idle)
@@ -48,7 +85,8 @@ frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(TwipsRect(480, 0, 5325, 1110));
     Image1->setScaledContents(true);
-    Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/banner.png")));
+    Image1->setPixmap(Translated() ? translatedBanner()
+                                   : LoadPicture(QStringLiteral(":/pictures/banner.png")));
 
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPointSizeF(12);

@@ -2,6 +2,7 @@
 
 #include "shell/atomicfile.h"
 #include "shell/error.h"
+#include "shell/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,9 @@
 namespace {
 
 const QString EntryName = QStringLiteral("kinetra.desktop");
+//: The comment of the log-in (autostart) entry, which a session's settings list
+constexpr const char *AutostartComment =
+    QT_TRANSLATE_NOOP("Autostart", "Reminds you to take a stretching break");
 
 // The value of key in the [Desktop Entry] group, trimmed; empty when missing.
 QString entryValue(const QByteArray &text, const QByteArray &key)
@@ -118,8 +122,14 @@ QByteArray AutostartEntry(const QString &program)
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Name=Kinetra\n"
-                                  "Comment=Reminds you to take a stretching break\n"
-                                  "Icon=kinetra\n");
+                                  "Comment=Reminds you to take a stretching break\n");
+    // The session lists the entry by its comment: in the user's language too, when the
+    // program speaks it (the name is the program's own in every language).
+    const QString language = TranslatedLanguage();
+    if (!language.isEmpty())
+        text += QStringLiteral("Comment[%1]=").arg(language) +
+                stringValue(QCoreApplication::translate("Autostart", AutostartComment)) + u'\n';
+    text += QStringLiteral("Icon=kinetra\n");
     text += QStringLiteral("Exec=") + DesktopExecArgument(program) + QStringLiteral(" -STARTUP\n");
     // TryExec is a plain path, not a command line: no quoting, only the string escapes. A
     // session skips the entry once the program is gone (the package removed, the build

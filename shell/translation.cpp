@@ -6,7 +6,22 @@
 
 namespace {
 bool gTranslated = false;
+QString &translatedLanguage()
+{
+    static QString language;
+    return language;
+}
 } // namespace
+
+QString TranslatedLanguage()
+{
+    return gTranslated ? translatedLanguage() : QString();
+}
+
+void SetTranslatedLanguage(const QString &language)
+{
+    translatedLanguage() = language;
+}
 
 bool Translated()
 {

@@ -12,6 +12,11 @@ bool Translated();
 void SetTranslated(bool translated);
 
 class QString;
+// The installed translation's language as its file names it ("de", "pt_BR", "zh_CN"),
+// the form a desktop entry's localised keys take; empty in English.
+QString TranslatedLanguage();
+void SetTranslatedLanguage(const QString &language);
+
 // A number a person reads: as today in English ("1234", "-5"), in the digits and grouping
 // of the user's locale once a translation is installed.
 QString ShownNumber(qint64 n);

@@ -191,6 +191,11 @@
         <comment>named in &quot;Could not write the log-in entry &lt;path&gt;&quot;</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reminds you to take a stretching break</source>
+        <extracomment>The comment of the log-in (autostart) entry, which a session&apos;s settings list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakCycle</name>
@@ -1366,6 +1371,14 @@ act now (the reason on standard error), 2 on a bad argument and
     </message>
     <message>
         <source>Kinetra Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few easy minutes for your body</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

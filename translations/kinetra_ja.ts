@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>a carriage return</source>
-        <translation>復帰文字</translation>
+        <translation>キャリッジリターン</translation>
     </message>
     <message>
         <source>a line break</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Kinetra cannot start at log-in from %1: %2. Move Kinetra to a folder without one.</source>
-        <translation>Kinetraを %1 からログイン時に起動することはできません：%2。それを含まないフォルダーにKinetraを移動してください。</translation>
+        <translation>Kinetraを %1 からログイン時に起動することはできません：%2。その文字を含まないフォルダーにKinetraを移動してください。</translation>
     </message>
     <message>
         <source>Could not make the directory %1</source>
@@ -592,7 +592,7 @@
         <source>Sit tall, chin level. Slowly turn your head to look over your right shoulder, only as far as is comfortable, and hold for ten seconds. Turn back, then do the same to the left. Never force the turn; stop if you feel pain or dizziness.</source>
         <comment>KINTRA05 instructions</comment>
         <extracomment>Exercise 05&apos;s instructions. Reading time: 14 s: the instructions are read in that time while the figure waits, about 46 words at 200 words a minute (Japanese and Chinese: about 116 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
-        <translation>背筋を伸ばし、あごを水平にします。ゆっくり頭を回して右肩越しに後ろを見て、無理のない範囲で10秒保ちます。正面に戻り、左側も同様に行います。決して無理に回さず、痛みやめまいを感じたら中止してください。</translation>
+        <translation>背筋を伸ばして座り、あごを水平にします。ゆっくり頭を回して右肩越しに後ろを見て、無理のない範囲で10秒保ちます。正面に戻り、左側も同様に行います。決して無理に回さず、痛みやめまいを感じたら中止してください。</translation>
     </message>
     <message>
         <source>Fist and spread</source>
@@ -640,7 +640,7 @@
         <source>Bring your right arm across your chest. With your left hand, hold it above the elbow and draw it gently closer until you feel a stretch in the shoulder. Hold for fifteen seconds, then change arms and hold again. Stop if you feel pain.</source>
         <comment>KINTRA09 instructions</comment>
         <extracomment>Exercise 09&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
-        <translation>右腕を胸の前で横に渡します。左手でひじの上を持ち、肩が伸びるのを感じるまでやさしく引き寄せます。15秒保ったら腕を替えて、同様に保ちます。痛みを感じたら中止してください。</translation>
+        <translation>右腕を胸の前に横切るように回します。左手でひじの上を持ち、肩が伸びるのを感じるまでやさしく引き寄せます。15秒保ったら腕を替えて、同様に保ちます。痛みを感じたら中止してください。</translation>
     </message>
     <message>
         <source>Calf raises</source>
@@ -1902,7 +1902,7 @@ Outputs are written completely or not at all.
   --help
       このテキストを表示します。
 
-エクササイズのソースはプレーンテキストファイルです（例は data/exercises/ にあります）:
+エクササイズのソースはプレーンテキストファイルです（例は data/exercises/ にあります）：
   [exercise]      title、seconds、playback、view（front/back/side/hands/face）、
                   posture（seated/standing）、desk（yes/no）
   [instructions]  説明文。複数の行はつなげられます

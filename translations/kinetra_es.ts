@@ -1604,7 +1604,7 @@ incorrecto y 3 si no hay ningún Kinetra en ejecución.
     </message>
     <message>
         <source>&amp;No prompt at wake-up: a suspend counts as a break</source>
-        <translation>&amp;No avisar al reactivarse: una suspensión cuenta como descanso</translation>
+        <translation>&amp;Sin aviso al reactivar: la suspensión es un descanso</translation>
     </message>
     <message>
         <source>Notice &amp;before a break:</source>
@@ -1650,11 +1650,11 @@ incorrecto y 3 si no hay ningún Kinetra en ejecución.
     </message>
     <message>
         <source>&amp;Stretch Now</source>
-        <translation>&amp;Estirar ahora</translation>
+        <translation>Estirar &amp;ahora</translation>
     </message>
     <message>
         <source>&amp;Wait to Stretch</source>
-        <translation>Estirar &amp;más tarde</translation>
+        <translation>&amp;Esperar</translation>
     </message>
 </context>
 <context>

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>delayed 1 min</source>
-        <translation>aplaz. 1 min</translation>
+        <translation>aplazados 1 min</translation>
     </message>
     <message>
         <source>delayed 5 min</source>
-        <translation>aplaz. 5 min</translation>
+        <translation>aplazados 5 min</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -139,8 +139,8 @@
     <message numerus="yes">
         <source>%n record(s) out of range</source>
         <translation>
-            <numerusform>%n registro fuera del intervalo</numerusform>
-            <numerusform>%n registros fuera del intervalo</numerusform>
+            <numerusform>%n registro fuera del periodo</numerusform>
+            <numerusform>%n registros fuera del periodo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>nothing owns %1 on the session bus</source>
-        <translation>nadie posee %1 en el bus de sesión</translation>
+        <translation>ningún proceso tiene el nombre %1 en el bus de sesión</translation>
     </message>
     <message>
         <source>the running Kinetra did not answer</source>
@@ -444,7 +444,7 @@
     <message>
         <source>off</source>
         <extracomment>A panel&apos;s short text: no breaks come</extracomment>
-        <translation>desact.</translation>
+        <translation>inactivo</translation>
     </message>
     <message>
         <source>there is no session bus</source>
@@ -1013,8 +1013,8 @@ incorrecto y 3 si no hay ningún Kinetra en ejecución.
     <message numerus="yes">
         <source>left out %n record(s) out of range</source>
         <translation>
-            <numerusform>se excluyó %n registro fuera del intervalo</numerusform>
-            <numerusform>se excluyeron %n registros fuera del intervalo</numerusform>
+            <numerusform>se excluyó %n registro fuera del periodo</numerusform>
+            <numerusform>se excluyeron %n registros fuera del periodo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1436,7 +1436,7 @@ incorrecto y 3 si no hay ningún Kinetra en ejecución.
     </message>
     <message>
         <source>A few easy minutes for your body</source>
-        <translation>Unos minutos tranquilos para su cuerpo</translation>
+        <translation>Unos minutos de calma para su cuerpo</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1540,7 @@ incorrecto y 3 si no hay ningún Kinetra en ejecución.
     </message>
     <message>
         <source>Enable 5 second Warning:</source>
-        <translation>Aviso 5 segundos antes:</translation>
+        <translation>Advertencia de 5 segundos:</translation>
     </message>
     <message>
         <source>Enable sound when time to stretch:</source>

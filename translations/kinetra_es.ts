@@ -637,7 +637,7 @@
         <source>Sit tall and hold the sides of your seat. Straighten your right knee and pull your toes towards you; hold for five seconds. Point your toes away, hold again, then lower the foot. Change legs. Stop if your knee hurts.</source>
         <comment>KINTRA08 instructions</comment>
         <extracomment>Exercise 08&apos;s instructions. Reading time: 12 s: the instructions are read in that time while the figure waits, about 40 words at 200 words a minute (Japanese and Chinese: about 100 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
-        <translation>Espalda recta; sujete los lados del asiento. Extienda la pierna derecha y lleve la punta del pie hacia usted; mantenga cinco segundos. Estire la punta, mantenga de nuevo y baje el pie. Cambie de pierna. Pare si la rodilla duele.</translation>
+        <translation>Espalda recta; sujete los lados del asiento. Extienda la pierna derecha y flexione el pie hacia usted; mantenga cinco segundos. Estire la punta, mantenga de nuevo y baje el pie. Cambie de pierna. Pare si le duele la rodilla.</translation>
     </message>
     <message>
         <source>Cross-body shoulder stretch</source>

@@ -32,12 +32,13 @@ void Check3D::setValue(bool checked)
 
 namespace {
 
-// The box at the right, its caption before it: a right-to-left check box.
+// The box after its caption: at the right, as a right-to-left check box draws it; in a
+// right-to-left form, where a caption runs leftwards, at the left.
 QStyleOptionButton option(const QWidget *w, const QString &caption, bool checked, bool sunken)
 {
     QStyleOptionButton opt;
     opt.initFrom(w);
-    opt.direction = Qt::RightToLeft;
+    opt.direction = w->layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
     opt.text = caption;
     opt.state |= checked ? QStyle::State_On : QStyle::State_Off;
     if (sunken)
@@ -62,7 +63,8 @@ QSize Check3D::minimumSizeHint() const
 void Check3D::paintEvent(QPaintEvent *)
 {
     // The box at the right edge, the caption left-aligned in the room before it, so
-    // that the boxes of a column of these line up whatever their captions.
+    // that the boxes of a column of these line up whatever their captions (mirrored in a
+    // right-to-left form).
     QStylePainter p(this);
     QStyleOptionButton opt = option(this, m_caption, m_value, m_mouseDown || m_spaceDown);
     const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
@@ -71,8 +73,12 @@ void Check3D::paintEvent(QPaintEvent *)
     box.rect = indicator;
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
 
-    const QRect text(0, 0, qMax(0, indicator.left() - gap), height());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const QRect text = mirrored ? QRect(indicator.right() + 1 + gap, 0,
+                                        qMax(0, width() - indicator.right() - 1 - gap), height())
+                                : QRect(0, 0, qMax(0, indicator.left() - gap), height());
+    const int flags = (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter |
+                      Qt::TextShowMnemonic;
     p.drawItemText(text, flags, palette(), isEnabled(), m_caption, QPalette::WindowText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -1,4 +1,5 @@
-// A check box whose caption stands to the left of the box.
+// A check box whose caption stands before the box: to its left (to its right in a
+// right-to-left form).
 #pragma once
 
 #include <QString>

@@ -1,15 +1,27 @@
 #include "forms/formparts.h"
 
+#include "controls/check3d.h"
 #include "controls/numericfield.h"
 #include "controls/spinbutton.h"
+#include "shell/translation.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace {
 template <typename Control> Control *placed(Control *control, const QString &name, QRect where)
@@ -18,7 +30,195 @@ template <typename Control> Control *placed(Control *control, const QString &nam
     control->setGeometry(where);
     return control;
 }
+// The text as drawn: an access key's '&' is not shown, "&&" shows one.
+QString shownText(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// How much wider and taller a control must be for its caption to show whole.
+QSize captionShortfall(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        if (label->wordWrap())
+            return {0, std::max(0, label->heightForWidth(label->width()) - label->height())};
+        QString text = label->text();
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        if (label->buddy())
+            text = shownText(text);
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QFontMetrics fm = label->fontMetrics();
+        const int lines = int(text.count(u'\n')) + 1;
+        const int high = lines == 1 ? fm.height() : lines * fm.lineSpacing();
+        return {std::max(0, widestLine(fm, text) - room.width()), std::max(0, high - room.height())};
+    }
+    if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        if (button->text().isEmpty())
+            return {};
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        int wide = widestLine(button->fontMetrics(), shownText(button->text()));
+        if (auto *push = qobject_cast<const QPushButton *>(button)) {
+            if (push->isDefault())
+                opt.features |= QStyleOptionButton::DefaultButton;
+            if (push->autoDefault())
+                opt.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->menu()) {
+                opt.features |= QStyleOptionButton::HasMenu;
+                wide += push->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, push);
+            }
+        } else if (qobject_cast<const QRadioButton *>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (qobject_cast<const QCheckBox *>(button)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else {
+            return {};
+        }
+        const QRect room = button->style()->subElementRect(contents, &opt, button);
+        return {std::max(0, wide - room.width()),
+                std::max(0, button->fontMetrics().height() - room.height())};
+    }
+    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+        // Its widest choice shows whole.
+        const QSize hint = combo->sizeHint();
+        return {std::max(0, hint.width() - combo->width()), std::max(0, hint.height() - combo->height())};
+    }
+    if (auto *check = qobject_cast<const Check3D *>(w)) {
+        if (check->caption().isEmpty())
+            return {};
+        // The box keeps its width; the caption's room is the rest.
+        const QSize hint = check->sizeHint();
+        return {std::max(0, hint.width() - check->width()), 0};
+    }
+    return {};
+}
+
+bool placedByHand(const QWidget *w)
+{
+    if (w->isWindow())
+        return false;
+    const QLayout *layout = w->parentWidget() ? w->parentWidget()->layout() : nullptr;
+    return !layout || layout->indexOf(const_cast<QWidget *>(w)) < 0;
+}
+
+QList<QWidget *> placedChildren(QWidget *parent)
+{
+    QList<QWidget *> children;
+    for (QObject *o : parent->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && placedByHand(w))
+            children << w;
+    return children;
+}
+
+int childrenRight(QWidget *parent)
+{
+    int right = 0;
+    for (const QWidget *c : placedChildren(parent))
+        if (!c->isHidden())
+            right = std::max(right, c->geometry().right() + 1);
+    return right;
+}
+
+int childrenBottom(QWidget *parent)
+{
+    int bottom = 0;
+    for (const QWidget *c : placedChildren(parent))
+        if (!c->isHidden())
+            bottom = std::max(bottom, c->geometry().bottom() + 1);
+    return bottom;
+}
+
+void growForm(QWidget *form, QSize by)
+{
+    const QSize size = form->size() + by;
+    if (form->minimumSize() == form->maximumSize())
+        form->setFixedSize(size);
+    else
+        form->resize(size);
+}
+
+// Makes w wider by dx and taller by dy: the controls beside it (from its old right edge on)
+// and below it (from its old bottom edge on) move along; the parent grows when its
+// controls come closer to its edge than they were.
+void grow(QWidget *w, int dx, int dy)
+{
+    if (dx <= 0 && dy <= 0)
+        return;
+    if (w->isWindow()) {
+        growForm(w, {dx, dy});
+        return;
+    }
+    QWidget *parent = w->parentWidget();
+    const int marginRight = parent->width() - childrenRight(parent);
+    const int marginBottom = parent->height() - childrenBottom(parent);
+    const QRect old = w->geometry();
+    for (QWidget *sibling : placedChildren(parent)) {
+        if (sibling == w)
+            continue;
+        const QRect r = sibling->geometry();
+        sibling->move(r.x() + (dx > 0 && r.x() > old.right() ? dx : 0),
+                      r.y() + (dy > 0 && r.y() > old.bottom() ? dy : 0));
+    }
+    w->resize(old.width() + std::max(dx, 0), old.height() + std::max(dy, 0));
+    grow(parent, childrenRight(parent) + marginRight - parent->width(),
+         childrenBottom(parent) + marginBottom - parent->height());
+}
+
+void fitCaptions(QWidget *parent)
+{
+    for (QWidget *w : placedChildren(parent)) {
+        if (w->isHidden())
+            continue;
+        fitCaptions(w);
+        const QSize shortfall = captionShortfall(w);
+        grow(w, shortfall.width(), shortfall.height());
+    }
+}
+
+void mirror(QWidget *parent)
+{
+    for (QWidget *w : placedChildren(parent)) {
+        w->move(parent->width() - w->x() - w->width(), w->y());
+        mirror(w);
+    }
+}
+
 } // namespace
+
+void ArrangeForLanguage(QWidget *form)
+{
+    if (!Translated() || !form)
+        return;
+    form->ensurePolished();
+    fitCaptions(form);
+    if (form->layoutDirection() == Qt::RightToLeft)
+        mirror(form);
+}
 
 QFont FormFont(const char *family, double points)
 {

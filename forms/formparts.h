@@ -29,3 +29,12 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
 QPushButton *MakeNonDefaultButton(QWidget *parent, const QString &name, const QString &caption, QRect where);
 NumericField *MakeField(QWidget *parent, const QString &name, QRect where);
 SpinButton *MakeSpin(QWidget *parent, const QString &name, QRect where, int spinRate);
+
+// Fits a form, built in its English sizes, to the language it is shown in; nothing in
+// English. A caption the translation made longer than its control widens the control
+// (a wrapped label grows taller), pushing what stands to its right (below it) along and
+// growing the parent, up to the form, by as much; then, in a right-to-left language,
+// every placed control moves to the mirrored place in its parent, so that the form reads
+// from the right. Controls a layout manages are left to it. Call once the form's controls
+// have their texts and places, before the form is centred.
+void ArrangeForLanguage(QWidget *form);

@@ -120,6 +120,7 @@ frmControl::frmControl(IDesktop &desktop, const IClock &clock, QWidget *parent, 
     ControlLoaded = true;
     tmrUnload->setInterval(UnloadIntervalMs);
     tmrUnload->setEnabled(true);
+    ArrangeForLanguage(this);
     CenterForm(this);
 }
 

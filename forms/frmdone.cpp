@@ -72,6 +72,7 @@ frmDone::frmDone(QWidget *parent)
     tmrDone->setEnabled(true);
     if (!DebugMode)
         DialogLook(this);
+    ArrangeForLanguage(this);
     CenterForm(this);
     lblNext->setText(nextStretchText(gSettings.Interval));
 }

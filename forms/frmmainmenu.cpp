@@ -68,12 +68,6 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     lblStretch->setAlignment(Qt::AlignCenter);
     Label1 = MakeLabel(Frame3D1, QStringLiteral("Label1"), QStringLiteral("TM"),
                        TwipsRect(2940, 180, 375, 255), FormFont("MS Serif", 6.75));
-    // The mark stands by the end of the centred word, wherever the word's font ends it
-    // (its box was drawn for a longer name): one pixel of air, the box's size and top kept.
-    const QRect word = lblStretch->geometry();
-    const int wordRight =
-        word.x() + (word.width() + lblStretch->fontMetrics().horizontalAdvance(lblStretch->text())) / 2;
-    Label1->move(wordRight + 1, Label1->y());
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"),
                          tr("Title", "placeholder of the exercise's title before a break"),
@@ -157,6 +151,14 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
 
     // Load
     setFixedSize(Twips(7995), Twips(5712));
+    ArrangeForLanguage(this);
+    // The mark stands by the end of the centred word, wherever the word's font ends it
+    // (its box was drawn for a longer name): one pixel of air, the box's size and top kept.
+    // The name is written left to right in every language, so the mark follows it there.
+    const QRect word = lblStretch->geometry();
+    const int wordRight =
+        word.x() + (word.width() + lblStretch->fontMetrics().horizontalAdvance(lblStretch->text())) / 2;
+    Label1->move(wordRight + 1, Label1->y());
     CenterForm(this);
     MsgBlaster1->setTargetWindow(this);
     MsgBlaster1->setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
@@ -318,7 +320,7 @@ void frmMainMenu::showOptions()
 
 void frmMainMenu::showHelp()
 {
-    const QString path = QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"));
+    const QString path = TranslatedFile(QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP")));
     if (!Exist(path)) {
         PlaySystemSound(*m_services.sound, QStringLiteral("SystemHand"));
         m_services.messages->show(tr("Couldn't locate the help file."), MessageIcon::Exclamation);

@@ -131,6 +131,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     // Load
     m_loaded = true;
     OptionsLoaded = true;
+    ArrangeForLanguage(this);
     CenterForm(this);
     if (!DebugMode)
         DialogLook(this);

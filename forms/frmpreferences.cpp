@@ -153,6 +153,7 @@ frmPreferences::frmPreferences(const Services &services, QWidget *parent)
     chkNoPromptAtWake->setChecked(gDesktop.NoPromptAtWake);
     fillNoticeChoices(*cboNoticeBeforeBreak, gDesktop.NoticeBeforeBreakSeconds);
 
+    ArrangeForLanguage(this);
     CenterForm(this);
     if (!DebugMode)
         DialogLook(this);

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/settings.h"
+#include "shell/translation.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -138,6 +139,11 @@ frmSplash::frmSplash(const Services &services, QWidget *parent)
     txtNumStretch->setText(QString::number(gSettings.NumStretches));
     OptionsChanged = false;
     arrangePublisherPanel();
+    // In another language the captions may need more room, and the form, grown, centres again.
+    if (Translated()) {
+        ArrangeForLanguage(this);
+        CenterForm(this);
+    }
 }
 
 frmSplash::~frmSplash()

@@ -1,5 +1,7 @@
 #include "shell/translation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <climits>
@@ -31,6 +33,17 @@ bool Translated()
 void SetTranslated(bool translated)
 {
     gTranslated = translated;
+}
+
+QString TranslatedFile(const QString &path)
+{
+    const QString language = TranslatedLanguage();
+    if (language.isEmpty())
+        return path;
+    const QFileInfo english(path);
+    const QString own =
+        english.dir().filePath(english.completeBaseName() + u'_' + language + u'.' + english.suffix());
+    return QFileInfo(own).isFile() ? own : path;
 }
 
 QString ShownNumber(qint64 n)

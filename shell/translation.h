@@ -16,6 +16,9 @@ class QString;
 // the form a desktop entry's localised keys take; empty in English.
 QString TranslatedLanguage();
 void SetTranslatedLanguage(const QString &language);
+// The file of the user's language beside an English one: "KINETRA_de.HLP" for
+// "KINETRA.HLP" when that exists and the program speaks German; else the English path.
+QString TranslatedFile(const QString &path);
 
 // A number a person reads: as today in English ("1234", "-5"), in the digits and grouping
 // of the user's locale once a translation is installed.

@@ -107,6 +107,8 @@ e2e_begin() {
   cp "$E2E_BUILD"/KINTRA[0-9][0-9].DAT "$E2E_BUILD/KINETRA.DAT" "$E2E_BUILD/KINETRA.HLP" "$E2E_PROG/"
   local extra
   for extra in "$E2E_BUILD"/SPLASH?.DAT; do [ -e "$extra" ] && cp "$extra" "$E2E_PROG/"; done
+  # The help in the shipped languages that have their own (KINETRA_xx.HLP).
+  for extra in "$E2E_BUILD"/KINETRA_*.HLP; do [ -e "$extra" ] && cp "$extra" "$E2E_PROG/"; done
   # The shipped languages' translations (translations/kinetra_xx.qm), when there are any.
   if compgen -G "$E2E_BUILD/translations/kinetra_*.qm" >/dev/null; then
     mkdir -p "$E2E_PROG/translations"
@@ -312,6 +314,27 @@ e2e_wait_main_window() {
     sleep 0.1
   done
   printf -v "$var" '%s' "$id"
+}
+
+# e2e_wait_own_window VAR SECONDS WHAT [OTHER_ID...]: waits for a visible top-level window of
+# kinetra's own other than the OTHER_IDs, whatever its title and size (in another language
+# both may differ), and stores its id in VAR.
+e2e_wait_own_window() {
+  local var=$1 seconds=$2 what=$3 end=$(($2 + SECONDS)) id found=""
+  shift 3
+  while [ -z "$found" ]; do
+    for id in $(xdotool search --onlyvisible --pid "$E2E_KINETRA" 2>/dev/null); do
+      [[ " $* " == *" $id "* ]] && continue
+      xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' || continue
+      found=$id
+      break
+    done
+    [ -n "$found" ] && break
+    [ "$SECONDS" -lt "$end" ] || e2e_fail "expected $what within $seconds s; visible windows: $(e2e_describe_windows)"
+    kill -0 "$E2E_KINETRA" 2>/dev/null || e2e_fail "expected $what, but kinetra has ended"
+    sleep 0.1
+  done
+  printf -v "$var" '%s' "$found"
 }
 
 # Keys go to the window that has the focus, as a user's would.

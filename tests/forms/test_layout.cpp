@@ -2,6 +2,7 @@
 // tests/support/formlayout.h; CMake runs it on screens of other resolutions and sizes.
 // KINETRA_LAYOUT_GRABS=DIR saves a picture of each form there, to look at by eye.
 #include "answerrecord.h"
+#include "app/translations.h"
 #include "app/trayicon.h"
 #include "content/answerlog.h"
 #include "content/catalogue.h"
@@ -26,6 +27,7 @@
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/settings.h"
+#include "shell/translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +70,7 @@ public:
     TestLayout() { m_clock.set(QDateTime(QDate(2024, 3, 5), QTime(16, 0))); }
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -94,11 +97,25 @@ private:
     FakeIdleTime m_idle;
 };
 
+// A run with KINETRA_EXPECT_LANGUAGE=xx (and LANG of that language) shows every form
+// in that language, as the program does: its translation installed, the direction its own.
+void TestLayout::initTestCase()
+{
+    const QString language = qEnvironmentVariable("KINETRA_EXPECT_LANGUAGE");
+    if (language.isEmpty())
+        return;
+    QVERIFY2(InstallTranslations(QStringLiteral(KINETRA_PROGRAM_DIR)),
+             qPrintable(QStringLiteral("no translation for %1 in the program directory").arg(language)));
+    QCOMPARE(TranslatedLanguage(), language);
+    QApplication::setLayoutDirection(TranslatedLayoutDirection());
+}
+
 void TestLayout::init()
 {
     // The forms' own pictures, compiled into the forms library.
     Q_INIT_RESOURCE(pictures);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (!Translated())
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("layout-XXXXXX")));
     QVERIFY(m_dir->isValid());
     ResetProgramState();
@@ -360,7 +377,8 @@ void TestLayout::everyFormFits()
         check(f, row);
         f.close();
     } else if (form == u"help") {
-        QVERIFY(WinHelp(nullptr, QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP")), HELP_CONTENTS, 0));
+        QVERIFY(WinHelp(nullptr, TranslatedFile(QDir(ProgramDir).filePath(QStringLiteral("KINETRA.HLP"))),
+                        HELP_CONTENTS, 0));
         QPointer<QWidget> help = HelpWindow();
         QVERIFY(help);
         check(*help, row);

@@ -224,21 +224,25 @@ inline void checkButton(const QAbstractButton *button, const QString &where, QSt
     checkRoom(where, text, wide, fm.height(), room, faults);
 }
 
-// The caption stands left of the box, in the room the box leaves.
+// The caption stands before the box, in the room the box leaves: left of it, or right
+// of it in a right-to-left form.
 inline void checkCheck3D(const Check3D *check, const QString &where, QStringList &faults)
 {
     if (check->caption().isEmpty())
         return;
+    const bool mirrored = check->layoutDirection() == Qt::RightToLeft;
     QStyleOptionButton opt;
     opt.initFrom(check);
-    opt.direction = Qt::RightToLeft;
+    opt.direction = mirrored ? Qt::LeftToRight : Qt::RightToLeft;
     opt.text = check->caption();
     const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, check);
     const int gap = check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, check);
     const QString text = shownText(check->caption(), true);
     const QFontMetrics fm = check->fontMetrics();
-    checkRoom(where, text, widestLine(fm, text), fm.height(), QRect(0, 0, box.left() - gap, check->height()),
-              faults);
+    const QRect room =
+        mirrored ? QRect(box.right() + 1 + gap, 0, check->width() - box.right() - 1 - gap, check->height())
+                 : QRect(0, 0, box.left() - gap, check->height());
+    checkRoom(where, text, widestLine(fm, text), fm.height(), room, faults);
 }
 
 inline void checkLineEdit(const QLineEdit *edit, const QString &where, QStringList &faults)

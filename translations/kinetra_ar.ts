@@ -637,7 +637,7 @@
         <source>Sit tall, chin level. Slowly turn your head to look over your right shoulder, only as far as is comfortable, and hold for ten seconds. Turn back, then do the same to the left. Never force the turn; stop if you feel pain or dizziness.</source>
         <comment>KINTRA05 instructions</comment>
         <extracomment>Exercise 05&apos;s instructions. Reading time: 14 s: the instructions are read in that time while the figure waits, about 46 words at 200 words a minute (Japanese and Chinese: about 116 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
-        <translation>اجلس مستقيمًا، وذقنك مستوية. أدِر رأسك ببطء لتنظر من فوق كتفك الأيمن، في حدود ما يريحك فقط، واثبت عشر ثوانٍ. عُد إلى الأمام، ثم افعل الشيء نفسه إلى اليسار. لا تُجبر رأسك على الالتفات أبدًا؛ وتوقف إن شعرت بألم أو دوار.</translation>
+        <translation>اجلس مستقيمًا، وذقنك مستوٍ. أدِر رأسك ببطء لتنظر من فوق كتفك الأيمن، في حدود ما يريحك فقط، واثبت عشر ثوانٍ. عُد إلى الأمام، ثم افعل الشيء نفسه إلى اليسار. لا تُجبر رأسك على الالتفات أبدًا؛ وتوقف إن شعرت بألم أو دوار.</translation>
     </message>
     <message>
         <source>Fist and spread</source>

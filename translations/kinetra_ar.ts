@@ -1122,7 +1122,7 @@ act now (the reason on standard error), 2 on a bad argument and
     </message>
     <message>
         <source>Week from %1</source>
-        <translation>أسبوع من %1</translation>
+        <translation>الأسبوع بدءًا من %1</translation>
     </message>
     <message>
         <source>no record</source>

@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>A pause cannot last less than no time.</source>
-        <translation>暂停时间不能短于零。</translation>
+        <translation>暂停时长不能为负。</translation>
     </message>
     <message>
         <source>Breaks are already paused until you resume them.</source>
-        <translation>休息已暂停，直到您继续为止。</translation>
+        <translation>休息已处于暂停状态，直到您继续为止。</translation>
     </message>
     <message>
         <source>Breaks are already paused for longer, until %1.</source>
-        <translation>休息已暂停更长时间，直到 %1。</translation>
+        <translation>休息已暂停到更晚的时间：%1。</translation>
     </message>
     <message>
         <source>Breaks are not paused.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Break waits: %1</source>
-        <translation>休息在等待：%1</translation>
+        <translation>休息暂缓：%1</translation>
     </message>
     <message>
         <source>Away: counted as a break</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Next stretch in less than a minute (at %1)</source>
-        <translation>下次伸展不到1分钟后开始（%1）</translation>
+        <translation>下次伸展将在1分钟内开始（%1）</translation>
     </message>
     <message numerus="yes">
         <source>Next stretch in %n minute(s) (at %1)</source>
@@ -1114,7 +1114,7 @@ act now (the reason on standard error), 2 on a bad argument and
     </message>
     <message>
         <source>Breaks begun by hour of the day</source>
-        <translation>按时段统计的已开始休息</translation>
+        <translation>各时段开始的休息次数</translation>
     </message>
     <message>
         <source>Breaks begun</source>
@@ -1122,7 +1122,7 @@ act now (the reason on standard error), 2 on a bad argument and
     </message>
     <message>
         <source>Chart of the breaks begun by hour of the day</source>
-        <translation>按时段统计的已开始休息图表</translation>
+        <translation>各时段开始的休息次数图表</translation>
     </message>
     <message>
         <source>In this range</source>
@@ -1458,11 +1458,11 @@ act now (the reason on standard error), 2 on a bad argument and
     </message>
     <message>
         <source>&lt;&lt; &amp;Previous Stretch</source>
-        <translation>&lt;&lt; 上一个(&amp;P)</translation>
+        <translation>&lt;&lt; 上一项(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Next Stretch &gt;&gt;</source>
-        <translation>下一个(&amp;N) &gt;&gt;</translation>
+        <translation>下一项(&amp;N) &gt;&gt;</translation>
     </message>
     <message>
         <source>The exercise of this break and the time left in it</source>
@@ -1611,12 +1611,12 @@ act now (the reason on standard error), 2 on a bad argument and
     <message>
         <source>Next Break will occur in</source>
         <comment>the start of a sentence ended by a number field and &quot;minutes.&quot;</comment>
-        <translation>下次休息将在</translation>
+        <translation>距下次休息还有</translation>
     </message>
     <message>
         <source>minutes.</source>
         <comment>after the number field of &quot;Next Break will occur in&quot;; any number</comment>
-        <translation>分钟后开始。</translation>
+        <translation>分钟。</translation>
     </message>
     <message>
         <source>Number of stretches per break:</source>

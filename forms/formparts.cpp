@@ -50,6 +50,27 @@ int widestLine(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
+// How many rows taller a one-line label of `high` rows must be for the ink of its text to
+// stay inside, placed as the label's vertical alignment places it (a fallback font's
+// glyphs, Japanese or Chinese, may reach beyond the first font's ascent and descent).
+int inkShortfall(const QLabel *label, int high, const QString &text)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    const QRect ink = fm.tightBoundingRect(text);
+    const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
+    for (int extra = 0; extra < fm.height(); ++extra) {
+        const int h = high + extra;
+        int baseline = (h - fm.height()) / 2 + fm.ascent();
+        if (v & Qt::AlignTop)
+            baseline = fm.ascent();
+        else if (v & Qt::AlignBottom)
+            baseline = h - fm.descent();
+        if (baseline + ink.top() >= 0 && baseline + ink.bottom() <= h - 1)
+            return extra;
+    }
+    return fm.height();
+}
+
 // How much wider and taller a control must be for its caption to show whole.
 QSize captionShortfall(const QWidget *w)
 {
@@ -72,8 +93,9 @@ QSize captionShortfall(const QWidget *w)
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         const QFontMetrics fm = label->fontMetrics();
         const int lines = int(text.count(u'\n')) + 1;
-        const int high = lines == 1 ? fm.height() : lines * fm.lineSpacing();
-        return {std::max(0, widestLine(fm, text) - room.width()), std::max(0, high - room.height())};
+        const int taller = lines == 1 ? inkShortfall(label, room.height(), text)
+                                      : std::max(0, lines * fm.lineSpacing() - room.height());
+        return {std::max(0, widestLine(fm, text) - room.width()), taller};
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
         if (button->text().isEmpty())
@@ -209,6 +231,15 @@ void mirror(QWidget *parent)
 }
 
 } // namespace
+
+void FitToCaption(QWidget *control)
+{
+    if (!Translated() || !control)
+        return;
+    control->ensurePolished();
+    const QSize shortfall = captionShortfall(control);
+    grow(control, shortfall.width(), shortfall.height());
+}
 
 void ArrangeForLanguage(QWidget *form)
 {

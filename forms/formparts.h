@@ -38,3 +38,6 @@ SpinButton *MakeSpin(QWidget *parent, const QString &name, QRect where, int spin
 // from the right. Controls a layout manages are left to it. Call once the form's controls
 // have their texts and places, before the form is centred.
 void ArrangeForLanguage(QWidget *form);
+// The same for one control and the caption it has now (a text that changes as the form is
+// used: each of the texts it will show, in turn); nothing in English.
+void FitToCaption(QWidget *control);

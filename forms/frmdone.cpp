@@ -72,9 +72,9 @@ frmDone::frmDone(QWidget *parent)
     tmrDone->setEnabled(true);
     if (!DebugMode)
         DialogLook(this);
+    lblNext->setText(nextStretchText(gSettings.Interval));
     ArrangeForLanguage(this);
     CenterForm(this);
-    lblNext->setText(nextStretchText(gSettings.Interval));
 }
 
 frmDone::~frmDone()

@@ -1,5 +1,6 @@
 #include "forms/frmmainmenu.h"
 
+#include "content/catalogue.h"
 #include "controls/activationhook.h"
 #include "controls/animationplayer.h"
 #include "controls/frame3d.h"
@@ -122,6 +123,9 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     timeLeftBar->setAccessibleName(tr("Time gone in this exercise"));
     breakLeftLabel = MakePaceLabel(this, QStringLiteral("breakLeftLabel"), TwipsRect(120, 4740, 3795, 735),
                                    tr("The time left in this exercise and the exercises still to come"));
+    // Two lines' room: a translation's longer words may take the second.
+    if (Translated())
+        breakLeftLabel->setWordWrap(true);
 
     cycle = new BreakCycle(*this, *this, m_services, this);
     session = cycle->session;
@@ -151,6 +155,19 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
 
     // Load
     setFixedSize(Twips(7995), Twips(5712));
+    // In another language the exercises' titles and instructions are their translations,
+    // which the labels must hold as they hold the English ones.
+    if (Translated()) {
+        const QString title = lblTitle->text();
+        for (int i = 1; i <= MaxStretches; ++i) {
+            lblTitle->setText(ShownTitle(i));
+            FitToCaption(lblTitle);
+            lblInfo->setText(ShownInstructions(i));
+            FitToCaption(lblInfo);
+        }
+        lblTitle->setText(title);
+        lblInfo->clear();
+    }
     ArrangeForLanguage(this);
     // The mark stands by the end of the centred word, wherever the word's font ends it
     // (its box was drawn for a longer name): one pixel of air, the box's size and top kept.

@@ -408,8 +408,9 @@ void TestLayout::theMainWindowHoldsEveryBundledExercise()
     for (int i = 1; i <= MaxStretches; ++i) {
         if (CSNULL(Stretches[size_t(i)].FileName))
             continue;
-        f.setTitle(Stripped(Stretches[size_t(i)].Title));
-        f.setInfo(Stripped(Stretches[size_t(i)].Instructions));
+        // As a break shows them: in the user's language.
+        f.setTitle(ShownTitle(i));
+        f.setInfo(ShownInstructions(i));
         if (i == 1)
             grab(f, QStringLiteral("main window with exercise 1"));
         for (const QString &fault : LayoutFaults(f))

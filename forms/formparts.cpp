@@ -241,6 +241,17 @@ void FitToCaption(QWidget *control)
     grow(control, shortfall.width(), shortfall.height());
 }
 
+void HoldInk(QLabel *label)
+{
+    if (!Translated() || !label || label->wordWrap())
+        return;
+    label->setMinimumHeight(0);
+    const int high = label->sizeHint().height();
+    const int margins = high - label->fontMetrics().height();
+    const int extra = inkShortfall(label, high - margins, label->text());
+    label->setMinimumHeight(extra > 0 ? high + extra : 0);
+}
+
 void ArrangeForLanguage(QWidget *form)
 {
     if (!Translated() || !form)

@@ -41,3 +41,6 @@ void ArrangeForLanguage(QWidget *form);
 // The same for one control and the caption it has now (a text that changes as the form is
 // used: each of the texts it will show, in turn); nothing in English.
 void FitToCaption(QWidget *control);
+// A one-line label a layout sizes: tall enough for the ink of its text now, where a
+// translation's script reaches beyond its font's height; nothing in English.
+void HoldInk(QLabel *label);

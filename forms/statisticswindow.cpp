@@ -542,6 +542,8 @@ void StatisticsWindow::showNumbers(const QLocale &locale)
                                  QT_TRANSLATE_N_NOOP("StatisticsWindow", "%Ln bytes"), locale));
     lblLeftOut->setText(notes.join(u' '));
     lblLeftOut->setVisible(!notes.isEmpty());
+    for (QLabel *l : {lblBreaks, lblPrompts, lblShare, lblRun, lblAverage, lblBusiest})
+        HoldInk(l);
 }
 
 bool StatisticsWindow::saveCsv(CsvKind kind, const QString &path)

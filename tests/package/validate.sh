@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# validate.sh PACKAGE_DIR: the package as the desktop and Debian's tools see it: the
-# desktop entry, the AppStream metainfo, the icon theme, a manual page for every
+# validate.sh PACKAGE_DIR [LANGUAGE...]: the package as the desktop and Debian's tools see
+# it: the desktop entry, the AppStream metainfo, the icon theme, a manual page for every
 # program, the Depends worked out from the binaries, and lintian without errors or
-# warnings.
+# warnings; and for each LANGUAGE (the shipped ones) its translation and help installed
+# and the entry's and the metainfo's texts in it.
 set -uo pipefail
 deb=$(ls "$1"/kinetra_*.deb 2>/dev/null | head -n 1)
 fail() { printf 'FAIL [package_validate]: %s\n' "$*" >&2; failed=1; }
@@ -29,6 +30,20 @@ if [ -z "$metainfo" ]; then
 elif ! out=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
   fail "appstreamcli validate --no-net: $out"
 fi
+
+for lang in "${@:2}"; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$desktop" 2>/dev/null || fail "the desktop entry has no $key[$lang]"
+  done
+  [ "$(grep -c "<summary xml:lang=\"$lang\">" "$metainfo" 2>/dev/null)" = 1 ] ||
+    fail "the metainfo has no summary in $lang"
+  [ "$(grep -c "<p xml:lang=\"$lang\">" "$metainfo" 2>/dev/null)" = "$(grep -c '<p>' "$metainfo" 2>/dev/null)" ] ||
+    fail "the metainfo's description is not whole in $lang"
+  ls "$root"/usr/lib/*/kinetra/translations/kinetra_"$lang".qm >/dev/null 2>&1 ||
+    fail "no translation kinetra_$lang.qm installed in the package directory's translations/"
+  ls "$root"/usr/lib/*/kinetra/KINETRA_"$lang".HLP >/dev/null 2>&1 ||
+    fail "no help KINETRA_$lang.HLP installed in the package directory"
+done
 
 icons=$root/usr/share/icons/hicolor
 for size in 16 22 24 32 48 64 128 256; do

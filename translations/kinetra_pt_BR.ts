@@ -1540,7 +1540,7 @@ de erro), 2 com um argumento inválido e 3 quando nenhum Kinetra está em execu�
     </message>
     <message>
         <source>Enable 5 second Warning:</source>
-        <translation>Aviso de 5 segundos:</translation>
+        <translation>Alerta de 5 segundos:</translation>
     </message>
     <message>
         <source>Enable sound when time to stretch:</source>
@@ -1991,7 +1991,7 @@ As saídas são gravadas por completo ou não são gravadas.
     </message>
     <message>
         <source>Warning: %1: %2</source>
-        <translation>Aviso: %1: %2</translation>
+        <translation>Atenção: %1: %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -2051,7 +2051,7 @@ As saídas são gravadas por completo ou não são gravadas.
     </message>
     <message>
         <source>Warning: shorter than the %1 bytes of the head</source>
-        <translation>Aviso: menor que os %1 bytes do cabeçalho</translation>
+        <translation>Atenção: menor que os %1 bytes do cabeçalho</translation>
     </message>
     <message>
         <source>Title: %1</source>

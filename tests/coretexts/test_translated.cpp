@@ -14,6 +14,7 @@
 #include "cyclewindow.h"
 #include "fakes.h"
 #include "platform/notifications.h"
+#include "shell/autostart.h"
 #include "shell/globals.h"
 #include "shell/qpro.h"
 #include "shell/settings.h"
@@ -102,6 +103,8 @@ void AddGerman(TestTranslator &t)
           "Average breaks on a day with any:", QStringLiteral("Pausen im Schnitt an einem Tag mit Pause:"));
     t.add("AnswerStats", "Breaks taken:", QStringLiteral("Pausen gemacht:"));
     t.add("AnswerStats", "begun", QStringLiteral("begonnen"));
+    t.add("Autostart", "Reminds you to take a stretching break",
+          QStringLiteral("Erinnert Sie an eine Dehnpause\nmit Zeilenumbruch"));
     t.add("Exercise", "Exercise 2", QStringLiteral("Übung 2"), "KINTRA02 title");
     t.add("Exercise", "Instructions of exercise 2.", QStringLiteral("Anleitung der Übung 2."),
           "KINTRA02 instructions");
@@ -138,6 +141,7 @@ private:
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         }
         SetTranslated(translated);
+        SetTranslatedLanguage(translated ? QStringLiteral("de") : QString());
     }
     void markEverything()
     {
@@ -171,6 +175,7 @@ private slots:
         QCoreApplication::removeTranslator(&m_translator);
         m_translator.mark = false;
         SetTranslated(false);
+        SetTranslatedLanguage(QString());
         QLocale::setDefault(QLocale::c());
     }
 
@@ -459,6 +464,66 @@ private slots:
         QVERIFY(column > 0);
         QVERIFY(rows[4].startsWith(QStringLiteral("2026-03-02  ")));
         QCOMPARE(rows[4].mid(column, begun.size()), QStringLiteral("3").rightJustified(begun.size()));
+    }
+
+    // The log-in entry: in English as it was; in another language its comment also in the
+    // user's language, as a localised key the session reads, its line break escaped.
+    void loginEntryComment_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void loginEntryComment()
+    {
+        QFETCH(bool, translated);
+        speak(translated);
+        const QString entry = QString::fromUtf8(AutostartEntry(QStringLiteral("/usr/bin/kinetra")));
+        const QString english = QStringLiteral("Comment=Reminds you to take a stretching break\n");
+        const QString german =
+            QStringLiteral("Comment[de]=Erinnert Sie an eine Dehnpause\\nmit Zeilenumbruch\n");
+        QVERIFY(entry.contains(english));
+        QCOMPARE(entry.contains(german), translated);
+        QCOMPARE(entry.contains(QStringLiteral("Comment[")), translated);
+        if (translated) {
+            // The localised key follows its English one; the rest is the English entry.
+            QCOMPARE(entry.indexOf(german), entry.indexOf(english) + english.size());
+            QString rest = entry;
+            rest.remove(german);
+            SetTranslated(false);
+            QCOMPARE(rest, QString::fromUtf8(AutostartEntry(QStringLiteral("/usr/bin/kinetra"))));
+        }
+    }
+
+    // A file of the user's language beside the English one (the help) is taken when the
+    // program speaks that language and it is there; the English one otherwise.
+    void fileOfTheLanguage_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("English, a German file beside") << false << true << false;
+        QTest::newRow("German, its file beside") << true << true << true;
+        QTest::newRow("German, no file of its own") << true << false << false;
+    }
+    void fileOfTheLanguage()
+    {
+        QFETCH(bool, translated);
+        QFETCH(bool, present);
+        QFETCH(bool, own);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString english = QDir(dir.path()).filePath(QStringLiteral("KINETRA.HLP"));
+        const QString german = QDir(dir.path()).filePath(QStringLiteral("KINETRA_de.HLP"));
+        QFile file(english);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (present) {
+            QFile g(german);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+        }
+        speak(translated);
+        QCOMPARE(TranslatedFile(english), own ? german : english);
     }
 
     // --help: the whole text through translation as one message; English as it was.

@@ -587,10 +587,12 @@ QByteArray SummaryText(const AnswerSummary &s)
                             .arg(s.days())
                             .arg(s.days() == 1 ? QStringLiteral("day") : QStringLiteral("days"));
     //: The date column's heading of the printed statistics
-    out += QStringLiteral("%1").arg(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "date")), -10);
+    // A translation's words are padded by the columns a terminal gives them (a Japanese or
+    // Chinese character takes two), so that the columns line up under them.
+    out += PaddedToColumns(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "date")), 10);
     for (int k = 0; k < AnswerKinds; ++k) {
         const QString heading = translated ? StatsText(headings[k]) : QString::fromLatin1(headings[k]);
-        widths[size_t(k)] = std::clamp(int(heading.size()), 1, MaxColumnWidth);
+        widths[size_t(k)] = std::clamp(TerminalColumns(heading), 1, MaxColumnWidth);
         out += QStringLiteral("  ") + heading;
     }
     out += u'\n';
@@ -620,12 +622,12 @@ QByteArray SummaryText(const AnswerSummary &s)
     }
     if (translated)
         //: The row of the totals of the printed statistics
-        text += QStringLiteral("%1").arg(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "total")), -10).toUtf8();
+        text += PaddedToColumns(StatsText(QT_TRANSLATE_NOOP("AnswerStats", "total")), 10).toUtf8();
     else
         row.add("total     ", 10);
     counts(s.totals, false);
     const auto line = [&out](const char *what, const QString &value) {
-        out += QStringLiteral("%1 %2\n").arg(StatsText(what), -34).arg(value);
+        out += PaddedToColumns(StatsText(what), 34) + u' ' + value + u'\n';
     };
     out += u'\n';
     line(QT_TRANSLATE_NOOP("AnswerStats", "Breaks taken:"), ShownNumber(s.breaks()));

@@ -25,3 +25,9 @@ QString TranslatedFile(const QString &path);
 QString ShownNumber(qint64 n);
 // A count as the n of tr(..., n): within an int's range.
 int PluralCount(qint64 n);
+
+// How many columns of a terminal a text takes: two for each wide character (Japanese,
+// Chinese, Korean, full-width forms), none for a combining mark, one for every other.
+int TerminalColumns(const QString &text);
+// The text followed by blanks up to `columns` terminal columns.
+QString PaddedToColumns(const QString &text, int columns);

@@ -439,12 +439,25 @@ private slots:
                                            QStringLiteral("date        begonnen  delayed 1 min"),
                                            QStringLiteral("Längste Folge von Tagen mit Pause: 1 Tag\n"),
                                            QStringLiteral("Pausen im Schnitt an einem Tag mit Pause: 3,0\n")};
+        // Wide characters take two columns of a terminal: the blanks after them are fewer.
+        QTest::newRow("translated, in wide characters")
+            << true
+            << QStringList{QStringLiteral("日付        開始済み  delayed 1 min"),
+                           QStringLiteral("合計") + QString(15, u' ') + u'3',
+                           QStringLiteral("休憩の回数：                       3\n")};
     }
     void printedStatistics()
     {
         QFETCH(bool, translated);
         QFETCH(QStringList, lines);
         speak(translated);
+        const bool wide = QByteArray(QTest::currentDataTag()).contains("wide");
+        if (wide) {
+            m_translator.add("AnswerStats", "date", QStringLiteral("日付"));
+            m_translator.add("AnswerStats", "begun", QStringLiteral("開始済み"));
+            m_translator.add("AnswerStats", "total", QStringLiteral("合計"));
+            m_translator.add("AnswerStats", "Breaks taken:", QStringLiteral("休憩の回数："));
+        }
         const qint64 today = Date2Num(QDate(2026, 3, 2));
         // Three breaks begun on the second day, none on the first; a record of the first
         // day of another kind.
@@ -459,11 +472,16 @@ private slots:
         // The day rows keep their ISO dates and line up under the headings as they read.
         const QStringList rows = text.split(u'\n');
         QVERIFY(rows.size() > 4);
-        const QString begun = translated ? QStringLiteral("begonnen") : QStringLiteral("begun");
-        const qsizetype column = rows[2].indexOf(begun);
-        QVERIFY(column > 0);
+        const QString begun = wide         ? QStringLiteral("開始済み")
+                              : translated ? QStringLiteral("begonnen")
+                                           : QStringLiteral("begun");
+        // In terminal columns: the heading's first and last, the count's last.
+        const qsizetype at = rows[2].indexOf(begun);
+        QVERIFY(at > 0);
+        const int column = TerminalColumns(rows[2].left(at));
+        const int width = TerminalColumns(begun);
         QVERIFY(rows[4].startsWith(QStringLiteral("2026-03-02  ")));
-        QCOMPARE(rows[4].mid(column, begun.size()), QStringLiteral("3").rightJustified(begun.size()));
+        QCOMPARE(rows[4].mid(column, width), QStringLiteral("3").rightJustified(width));
     }
 
     // The log-in entry: in English as it was; in another language its comment also in the

@@ -781,7 +781,7 @@
         <source>Push your chair back and sit near its front, feet apart. Breathe out and fold forward slowly, head and arms hanging. Rest for twenty seconds, then roll up slowly, head last. Leave it out if you have back trouble; stop if you feel dizzy.</source>
         <comment>KINTRA20 instructions</comment>
         <extracomment>Exercise 20&apos;s instructions. Reading time: 13.5 s: the instructions are read in that time while the figure waits, about 45 words at 200 words a minute (Japanese and Chinese: about 112 characters at 500 a minute). Keep every number the text gives: the figure does what it says.</extracomment>
-        <translation>Reculez votre chaise et asseyez-vous près du bord, pieds écartés. Expirez et penchez-vous lentement en avant, tête et bras pendants. Restez ainsi vingt secondes, puis déroulez-vous lentement, la tête en dernier. Abstenez-vous en cas de problèmes de dos&#xa0;; arrêtez si la tête vous tourne.</translation>
+        <translation>Reculez la chaise, asseyez-vous près du bord, pieds écartés. Expirez et penchez-vous lentement en avant, tête et bras pendants. Restez vingt secondes, puis déroulez-vous lentement, la tête en dernier. Abstenez-vous en cas de problèmes de dos&#xa0;; arrêtez si la tête vous tourne.</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1592,7 @@ sortie d&apos;erreur), 2 pour un argument incorrect et 3 quand aucun Kinetra n&a
     </message>
     <message>
         <source>&amp;Count time away from the computer as a break</source>
-        <translation>&amp;Compter l&apos;absence de l&apos;ordinateur comme une pause</translation>
+        <translation>&amp;Compter l&apos;absence du poste comme une pause</translation>
     </message>
     <message>
         <source>Minutes &amp;away that count:</source>
@@ -1608,7 +1608,7 @@ sortie d&apos;erreur), 2 pour un argument incorrect et 3 quand aucun Kinetra n&a
     </message>
     <message>
         <source>&amp;No prompt at wake-up: a suspend counts as a break</source>
-        <translation>&amp;Sans rappel au réveil&#xa0;: la veille compte comme pause</translation>
+        <translation>&amp;Sans rappel au réveil&#xa0;: la veille vaut une pause</translation>
     </message>
     <message>
         <source>Notice &amp;before a break:</source>

@@ -155,18 +155,17 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
 
     // Load
     setFixedSize(Twips(7995), Twips(5712));
-    // In another language the exercises' titles and instructions are their translations,
-    // which the labels must hold as they hold the English ones.
+    // In another language the exercises' titles are their translations, which the title's
+    // band must hold as it holds the English ones: one line each, whose script may reach
+    // higher or lower than the English. (The instructions' frame holds every translation
+    // of a shipped language as drawn; the layout check sees to that.)
     if (Translated()) {
         const QString title = lblTitle->text();
         for (int i = 1; i <= MaxStretches; ++i) {
             lblTitle->setText(ShownTitle(i));
             FitToCaption(lblTitle);
-            lblInfo->setText(ShownInstructions(i));
-            FitToCaption(lblInfo);
         }
         lblTitle->setText(title);
-        lblInfo->clear();
     }
     ArrangeForLanguage(this);
     // The mark stands by the end of the centred word, wherever the word's font ends it

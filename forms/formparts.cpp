@@ -256,7 +256,11 @@ void ArrangeForLanguage(QWidget *form)
 {
     if (!Translated() || !form)
         return;
+    // Each control as the style shows it (also while the form itself is being polished,
+    // which polishes its controls only afterwards).
     form->ensurePolished();
+    for (QWidget *w : form->findChildren<QWidget *>())
+        w->ensurePolished();
     fitCaptions(form);
     if (form->layoutDirection() == Qt::RightToLeft)
         mirror(form);

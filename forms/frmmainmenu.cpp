@@ -155,19 +155,19 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
 
     // Load
     setFixedSize(Twips(7995), Twips(5712));
-    // In another language the exercises' titles are their translations, which the title's
-    // band must hold as it holds the English ones: one line each, whose script may reach
-    // higher or lower than the English. (The instructions' frame holds every translation
-    // of a shipped language as drawn; the layout check sees to that.)
-    if (Translated()) {
-        const QString title = lblTitle->text();
-        for (int i = 1; i <= MaxStretches; ++i) {
-            lblTitle->setText(ShownTitle(i));
-            FitToCaption(lblTitle);
-        }
-        lblTitle->setText(title);
-    }
-    ArrangeForLanguage(this);
+    // In another language the window is fitted to it as it is first shown (it is not the
+    // first window the user sees, so its fonts wait till then, as in English): event().
+    if (!Translated())
+        placeMark();
+    CenterForm(this);
+    MsgBlaster1->setTargetWindow(this);
+    MsgBlaster1->setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::placeMark()
+{
     // The mark stands by the end of the centred word, wherever the word's font ends it
     // (its box was drawn for a longer name): one pixel of air, the box's size and top kept.
     // The name is written left to right in every language, so the mark follows it there.
@@ -175,12 +175,31 @@ frmMainMenu::frmMainMenu(const Services &services, QWidget *parent)
     const int wordRight =
         word.x() + (word.width() + lblStretch->fontMetrics().horizontalAdvance(lblStretch->text())) / 2;
     Label1->move(wordRight + 1, Label1->y());
-    CenterForm(this);
-    MsgBlaster1->setTargetWindow(this);
-    MsgBlaster1->setWatchedMessage(0, ActivationHook::WM_ACTIVATEAPP);
 }
 
-frmMainMenu::~frmMainMenu() = default;
+bool frmMainMenu::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Polished as it is about to be shown for the first time, before it is placed.
+    if (event->type() == QEvent::Polish && Translated() && !m_arranged) {
+        m_arranged = true;
+        // The exercises' titles are their translations, which the title's band must hold as
+        // it holds the English ones: one line each, whose script may reach higher or lower
+        // than the English. (The instructions' frame holds every translation of a shipped
+        // language as drawn; the layout check sees to that.)
+        const QString title = lblTitle->text();
+        for (int i = 1; i <= MaxStretches; ++i) {
+            lblTitle->setText(ShownTitle(i));
+            FitToCaption(lblTitle);
+        }
+        lblTitle->setText(title);
+        ArrangeForLanguage(this);
+        placeMark();
+        // Not yet on the screen: placed again for the size it has now.
+        CenterForm(this);
+    }
+    return handled;
+}
 
 void frmMainMenu::Guarded(const std::function<void()> &handler)
 {

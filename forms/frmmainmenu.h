@@ -94,6 +94,7 @@ public:
     void closeWindow() override { close(); }
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -105,8 +106,11 @@ private:
     void Unload();
     void Guarded(const std::function<void()> &handler);
     void showPace();
+    void placeMark();
 
     Services m_services;
     bool m_unloaded = false;
+    // Fitted to the user's language (once, as first shown).
+    bool m_arranged = false;
     QPointer<frmControl> m_prompt;
 };

@@ -180,25 +180,32 @@ void frmMainMenu::placeMark()
 bool frmMainMenu::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
-    // Polished as it is about to be shown for the first time, before it is placed.
-    if (event->type() == QEvent::Polish && Translated() && !m_arranged) {
-        m_arranged = true;
-        // The exercises' titles are their translations, which the title's band must hold as
-        // it holds the English ones: one line each, whose script may reach higher or lower
-        // than the English. (The instructions' frame holds every translation of a shipped
-        // language as drawn; the layout check sees to that.)
-        const QString title = lblTitle->text();
-        for (int i = 1; i <= MaxStretches; ++i) {
-            lblTitle->setText(ShownTitle(i));
-            FitToCaption(lblTitle);
-        }
-        lblTitle->setText(title);
-        ArrangeForLanguage(this);
-        placeMark();
-        // Not yet on the screen: placed again for the size it has now.
-        CenterForm(this);
-    }
+    // Polished as it is about to be shown for the first time, before it is placed; shown
+    // minimised, it waits to be restored (a waiting program loads no font for it).
+    if (event->type() == QEvent::Polish && !(windowState() & Qt::WindowMinimized))
+        arrangeForLanguage();
     return handled;
+}
+
+void frmMainMenu::arrangeForLanguage()
+{
+    if (!Translated() || m_arranged)
+        return;
+    m_arranged = true;
+    // The exercises' titles are their translations, which the title's band must hold as it
+    // holds the English ones: one line each, whose script may reach higher or lower than
+    // the English. (The instructions' frame holds every translation of a shipped language
+    // as drawn; the layout check sees to that.)
+    const QString title = lblTitle->text();
+    for (int i = 1; i <= MaxStretches; ++i) {
+        lblTitle->setText(ShownTitle(i));
+        FitToCaption(lblTitle);
+    }
+    lblTitle->setText(title);
+    ArrangeForLanguage(this);
+    placeMark();
+    // Placed again for the size it has now.
+    CenterForm(this);
 }
 
 void frmMainMenu::Guarded(const std::function<void()> &handler)
@@ -393,6 +400,8 @@ void frmMainMenu::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        if (!(windowState() & Qt::WindowMinimized))
+            arrangeForLanguage();
         const int state = WindowStateCode();
         if (!m_unloaded)
             Guarded([this, state] { cycle->WindowStateChanged(state); });

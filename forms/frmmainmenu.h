@@ -107,10 +107,11 @@ private:
     void Guarded(const std::function<void()> &handler);
     void showPace();
     void placeMark();
+    void arrangeForLanguage();
 
     Services m_services;
     bool m_unloaded = false;
-    // Fitted to the user's language (once, as first shown).
+    // Fitted to the user's language (once, as first shown other than minimised).
     bool m_arranged = false;
     QPointer<frmControl> m_prompt;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in another language (LANG=LOCALE): the start form, the main window in a break,
 # the "Finished!" notice and the break prompt come up in that language, each with a
-# screenshot (e2e-screens/language-LANGUAGE/), and the command line's help is in it too. The
+# screenshot (e2e-screens/language-LANGUAGE/), and the command line's help is in it too; started
+# minimised, the main window comes up centred in its size for the language at a break. The
 # windows are found by their process, not by their English titles and sizes.
 # Usage: language.sh BUILD_DIR SOURCE_DIR LANGUAGE LOCALE
 # shellcheck source=lib.sh disable=SC2154  # window ids come from e2e_wait_own_window
@@ -54,6 +55,18 @@ e2e_wait_gone "$prompt" 10 "the prompt to close after Tab and Return (\"Cancel t
 # The break begun from the start form (8), then the cancelled prompt.
 e2e_expect_log 8,6
 
+kill -TERM "$E2E_KINETRA"
+e2e_wait_exit 10 "SIGTERM"
+
+# Started minimised, the main window is fitted to the language when a break restores it.
+LANG=$locale e2e_start -STARTUP -QWM
+e2e_wait_own_window prompt 20 "the break prompt of a program started minimised"
+sleep 1.2
+e2e_key Return
+e2e_wait_gone "$prompt" 10 "the prompt to close after Return (\"Begin Stretch\")"
+e2e_wait_own_window main 10 "the main window restored for the break"
+e2e_expect_centred "$main" "the main window restored for the break"
+e2e_shot restored-for-a-break
 kill -TERM "$E2E_KINETRA"
 e2e_wait_exit 10 "SIGTERM"
 e2e_expect_no_temp_files

@@ -6,7 +6,6 @@
 #include "shell/translation.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>

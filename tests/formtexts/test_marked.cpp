@@ -226,6 +226,7 @@ private slots:
     void everyTextOfAFormIsTranslated_data();
     void everyTextOfAFormIsTranslated();
     void englishKeepsItsNumbers();
+    void theBannerSpeaksTheLanguage();
 
 private:
     void translate(bool on);
@@ -465,6 +466,37 @@ void TestMarked::englishKeepsItsNumbers()
              l.standaloneMonthName(4, QLocale::LongFormat) + QStringLiteral(" 2023"));
     QCOMPARE(BarChart::valueText(12000), QStringLiteral("12000"));
     w.close();
+}
+
+// The prompt's banner has its English words drawn into the picture: in English it is the
+// picture as it is; in a translation the words' band between the figures is written anew
+// (the marking translator's words), the figures kept.
+void TestMarked::theBannerSpeaksTheLanguage()
+{
+    const QImage english =
+        QImage(QStringLiteral(":/pictures/banner.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!english.isNull());
+    const QRect band(66, 6, 223, 60);
+    for (const bool on : {false, true}) {
+        translate(on);
+        frmControl f(m_desktop, m_clock);
+        const QImage shown = f.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), english.size());
+        QCOMPARE(shown == english, !on);
+        if (on) {
+            QCOMPARE(shown.copy(0, 0, 60, 74), english.copy(0, 0, 60, 74));
+            QCOMPARE(shown.copy(295, 0, 60, 74), english.copy(295, 0, 60, 74));
+            // Words, not an empty band: more than the banner's grey in it.
+            const QImage words = shown.copy(band);
+            const QRgb grey = shown.pixel(62, 0);
+            bool written = false;
+            for (int y = 0; y < words.height() && !written; ++y)
+                for (int x = 0; x < words.width() && !written; ++x)
+                    written = words.pixel(x, y) != grey;
+            QVERIFY(written);
+        }
+        f.done(Answer::NoAnswer);
+    }
 }
 
 QTEST_MAIN(TestMarked)

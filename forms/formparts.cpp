@@ -156,22 +156,14 @@ QList<QWidget *> placedChildren(QWidget *parent)
     return children;
 }
 
-int childrenRight(QWidget *parent)
+// How far the shown controls reach: their right and bottom edges furthest out.
+QSize childrenExtent(QWidget *parent)
 {
-    int right = 0;
+    QSize extent;
     for (const QWidget *c : placedChildren(parent))
         if (!c->isHidden())
-            right = std::max(right, c->geometry().right() + 1);
-    return right;
-}
-
-int childrenBottom(QWidget *parent)
-{
-    int bottom = 0;
-    for (const QWidget *c : placedChildren(parent))
-        if (!c->isHidden())
-            bottom = std::max(bottom, c->geometry().bottom() + 1);
-    return bottom;
+            extent = extent.expandedTo({c->geometry().right() + 1, c->geometry().bottom() + 1});
+    return extent;
 }
 
 void growForm(QWidget *form, QSize by)
@@ -195,8 +187,8 @@ void grow(QWidget *w, int dx, int dy)
         return;
     }
     QWidget *parent = w->parentWidget();
-    const int marginRight = parent->width() - childrenRight(parent);
-    const int marginBottom = parent->height() - childrenBottom(parent);
+    // The room between the controls and the parent's right and bottom edges, kept.
+    const QSize margin = parent->size() - childrenExtent(parent);
     const QRect old = w->geometry();
     for (QWidget *sibling : placedChildren(parent)) {
         if (sibling == w)
@@ -206,8 +198,8 @@ void grow(QWidget *w, int dx, int dy)
                       r.y() + (dy > 0 && r.y() > old.bottom() ? dy : 0));
     }
     w->resize(old.width() + std::max(dx, 0), old.height() + std::max(dy, 0));
-    grow(parent, childrenRight(parent) + marginRight - parent->width(),
-         childrenBottom(parent) + marginBottom - parent->height());
+    const QSize needed = childrenExtent(parent) + margin - parent->size();
+    grow(parent, needed.width(), needed.height());
 }
 
 void fitCaptions(QWidget *parent)
@@ -245,10 +237,9 @@ void HoldInk(QLabel *label)
     if (!Translated() || !label || label->wordWrap())
         return;
     label->setMinimumHeight(0);
-    const int high = label->sizeHint().height();
-    const int margins = high - label->fontMetrics().height();
-    const int extra = inkShortfall(label, high - margins, label->text());
-    label->setMinimumHeight(extra > 0 ? high + extra : 0);
+    // Measured against the font's own height, the least room a layout gives the line.
+    const int extra = inkShortfall(label, label->fontMetrics().height(), label->text());
+    label->setMinimumHeight(extra > 0 ? label->sizeHint().height() + extra : 0);
 }
 
 void ArrangeForLanguage(QWidget *form)

@@ -316,25 +316,30 @@ e2e_wait_main_window() {
   printf -v "$var" '%s' "$id"
 }
 
-# e2e_wait_own_window VAR SECONDS WHAT [OTHER_ID...]: waits for a visible top-level window of
+# e2e_own_window [OTHER_ID...]: prints the id of a visible, managed top-level window of
 # kinetra's own other than the OTHER_IDs, whatever its title and size (in another language
-# both may differ), and stores its id in VAR.
+# both may differ).
+e2e_own_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$E2E_KINETRA" 2>/dev/null); do
+    [[ " $* " == *" $id "* ]] && continue
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' || continue
+    echo "$id"
+    return 0
+  done
+  return 1
+}
+
+# e2e_wait_own_window VAR SECONDS WHAT [OTHER_ID...]: waits for such a window, stores its id in VAR.
 e2e_wait_own_window() {
-  local var=$1 seconds=$2 what=$3 end=$(($2 + SECONDS)) id found=""
+  local var=$1 seconds=$2 what=$3 end=$(($2 + SECONDS)) id
   shift 3
-  while [ -z "$found" ]; do
-    for id in $(xdotool search --onlyvisible --pid "$E2E_KINETRA" 2>/dev/null); do
-      [[ " $* " == *" $id "* ]] && continue
-      xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' || continue
-      found=$id
-      break
-    done
-    [ -n "$found" ] && break
+  while ! id=$(e2e_own_window "$@"); do
     [ "$SECONDS" -lt "$end" ] || e2e_fail "expected $what within $seconds s; visible windows: $(e2e_describe_windows)"
     kill -0 "$E2E_KINETRA" 2>/dev/null || e2e_fail "expected $what, but kinetra has ended"
     sleep 0.1
   done
-  printf -v "$var" '%s' "$found"
+  printf -v "$var" '%s' "$id"
 }
 
 # Keys go to the window that has the focus, as a user's would.
